@@ -1,0 +1,43 @@
+# How every target of this project is compiled and linked.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR
+        "Overture needs Clang 19: g++ 12 destroys the temporaries of a co_await expression twice. "
+        "Configure with `cmake --preset release`.")
+endif()
+
+set(OVERTURE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+
+# Programs export their symbols, so that a per-type static which a program and a module both
+# instantiate exists once.
+set(CMAKE_ENABLE_EXPORTS ON)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-designated-field-initializers)
+
+# Call stacks are part of the product, so every build carries what it takes to walk and name them.
+add_compile_options(-g -gdwarf-aranges -fno-omit-frame-pointer -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+add_link_options(-fuse-ld=lld-19)
+
+if(OVERTURE_SANITIZERS)
+    add_compile_options(-fsanitize=${OVERTURE_SANITIZERS} -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${OVERTURE_SANITIZERS})
+endif()
+if(OVERTURE_SANITIZERS MATCHES "address")
+    add_compile_options(-fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+find_package(PkgConfig REQUIRED)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/system/System.h"
+
+namespace overture::engine {
+
+struct ApplicationOptions {
+    SystemFacts system;
+};
+
+/// Brings the engine up, runs its frames and takes it down again. One in the life of a process; the thread
+/// that makes it is the main thread.
+class Application {
+public:
+    /// Throws when the persistent folder cannot be written or the game's settings are faulty.
+    explicit Application(ApplicationOptions options);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    /// Destroys every node, ends the engine's threads and drops the tasks that are still waiting.
+    ~Application();
+
+    /// Opens the game's boot scene from the built-in resources, then runs the modules' start-up hooks.
+    void Start();
+
+    /// Runs one frame that stands for so many seconds.
+    void Step(float frameTime);
+
+    /// Runs frames by the wall clock until the game quits.
+    void Run();
+};
+
+}  // namespace overture::engine

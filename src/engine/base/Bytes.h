@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace overture::engine {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+inline ByteView AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+/// The same memory as characters. Nothing is checked; `DecodeText` is for bytes from outside.
+inline std::string_view AsText(ByteView bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+inline Bytes ToBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+}  // namespace overture::engine
+
+namespace overture {
+using engine::Bytes, engine::ByteView;
+}

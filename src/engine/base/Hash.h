@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Bytes.h"
+
+namespace overture::engine {
+
+enum class HashKind { Md5, Sha256 };
+
+/// Hashes data that arrives in pieces. One thread at a time.
+class Hasher {
+public:
+    explicit Hasher(HashKind kind);
+
+    void Add(ByteView bytes);
+    /// The digest of all that was added. The hasher then starts anew.
+    Bytes Finish();
+
+private:
+    struct FreeContext {
+        void operator()(void* context) const;
+    };
+    std::unique_ptr<void, FreeContext> context_;
+};
+
+Bytes Hash(HashKind kind, ByteView bytes);
+
+/// Two lower-case digits a byte.
+std::string ToHex(ByteView bytes);
+
+}  // namespace overture::engine

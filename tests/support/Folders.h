@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Files.h"
+
+namespace overture::test {
+
+/// The project's root, and the root of the build that this test belongs to.
+Path SourceFolder();
+Path BuildFolder();
+
+/// A new empty folder, removed with all in it when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const Path& Get() const { return path_; }
+    Path operator/(const Path& relative) const { return path_ / relative; }
+
+private:
+    Path path_;
+};
+
+}  // namespace overture::test
