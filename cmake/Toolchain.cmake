@@ -21,7 +21,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # instantiate exists once.
 set(CMAKE_ENABLE_EXPORTS ON)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-designated-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
 # Call stacks are part of the product, so every build carries what it takes to walk and name them.
 add_compile_options(-g -gdwarf-aranges -fno-omit-frame-pointer -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)

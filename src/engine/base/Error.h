@@ -49,7 +49,7 @@ class FileNotFoundError     : public IoError { public: using IoError::IoError; }
 struct FailureReport {
     std::string kind;
     std::string message;
-    std::string stack;  ///< Of the throw. Empty for an exception that is no `Error`.
+    CallStack stack;  ///< Of the throw. Empty for an exception that is no `Error`.
 
     static FailureReport Of(const std::exception_ptr& failure);
 

@@ -92,6 +92,8 @@ public:
     std::vector<const Type*> Bases() const;
     /// Whether this is `other` or derives from it.
     bool IsA(const Type& other) const;
+    /// Whether the object is of this class or of one derived from it, described or not.
+    bool IsInstance(const Object& object) const { return isInstance_ && isInstance_(object); }
     /// The `base` within an object of this type; null if it is no base.
     void* Upcast(void* object, const Type& base) const {
         return this == &base ? object : FindBase(object, base);
@@ -183,6 +185,7 @@ private:
     Value (*create_)() = nullptr;
     std::unique_ptr<Object> (*createObject_)() = nullptr;
     Object* (*asObject_)(void*) = nullptr;
+    bool (*isInstance_)(const Object&) = nullptr;
     Value (*load_)(const void*) = nullptr;
     void (*store_)(void*, const Value&) = nullptr;
     bool (*equal_)(const void*, const void*) = nullptr;

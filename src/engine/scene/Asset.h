@@ -3,17 +3,13 @@
 #include <string>
 
 #include "engine/base/Bytes.h"
+#include "engine/base/Object.h"
 
 namespace overture::engine {
 
 /// Data that is loaded from a file or made at run time, and shared through `std::shared_ptr`.
-class Asset {
+class Asset : public Object {
 public:
-    Asset() = default;
-    Asset(const Asset&) = delete;
-    Asset& operator=(const Asset&) = delete;
-    virtual ~Asset() = default;
-
     /// For a loaded asset, the file's name without folder and extension.
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

@@ -55,7 +55,7 @@ private:
     friend class Node;
 
     explicit Scene(std::string name);
-    static Scene& Open(std::string name);
+    static Scene& Wake(Scene& scene);
     static Scene& Lasting();
 
     std::string name_;

@@ -1,0 +1,97 @@
+#include "engine/app/Application.h"
+
+#include <algorithm>
+
+#include <unistd.h>
+
+#include "engine/app/EngineModule.h"
+#include "engine/app/GameSettings.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/Module.h"
+#include "engine/scene/AssetSource.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/KeyValueStore.h"
+#include "engine/task/Clock.h"
+#include "engine/task/ThreadPool.h"
+
+namespace overture::engine {
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 60;
+/// After a hitch or a spell in the background, the game goes on from where it was.
+constexpr double kLongestFrame = 1.0 / 3;
+
+std::shared_ptr<GameSettings> LoadGameSettings() {
+    const auto settings = BuiltInResources().Load<GameSettings>("Game");
+    return settings ? settings : std::make_shared<GameSettings>();
+}
+
+void RequireWritable(const Path& folder) {
+    CreateFolder(folder);
+    if (access(folder.c_str(), W_OK | X_OK) != 0) ThrowSystemError("write to", folder.native());
+}
+
+/// Work that other threads finish between two frames goes on at once, and not with the next frame.
+void ServeMainQueueUntil(double time) {
+    for (double left; (left = time - Clock::RealNow()) > 0 && !System::IsQuitting();) {
+        if (MainQueue::WaitForWork(std::chrono::ceil<std::chrono::nanoseconds>(Seconds(left))))
+            MainQueue::Drain();
+    }
+}
+
+}  // namespace
+
+Application::Application(ApplicationOptions options) {
+    ClaimMainThread();
+    System::Install(options.system);
+    RequireWritable(System::PersistentFolder());
+    AddEngineModule();
+    if (System::IsEditor()) Modules::SetSearchFolder(System::GameFolder() / "modules");
+
+    const auto settings = LoadGameSettings();
+    if (settings->layers) Layers::Define(*settings->layers);
+    options.system.version = settings->version.value_or(options.system.version);
+    System::Install(options.system);
+
+    KeyValueStore::Open(System::PersistentFolder() / "settings.db");
+}
+
+Application::~Application() {
+    Scene::UnloadAll();
+    ThreadPool::Stop();
+    MainQueue::Discard();
+    AbandonWaitingTasks();
+    Lifecycle::RunDestructions();
+    BuiltInResources().ReleaseAll();
+    KeyValueStore::Close();
+}
+
+void Application::Start() {
+    Scene::Load(BuiltInResources(), LoadGameSettings()->bootScene, SceneMode::Replace);
+    for (const Module* module : Modules::All()) {
+        for (const auto& hook : module->StartupHooks()) Log::Guard(hook);
+    }
+}
+
+void Application::Step(float frameTime) {
+    Clock::BeginFrame(frameTime);
+    MainQueue::Drain();
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdates();
+    Clock::RunTimers();
+    Lifecycle::RunLateUpdates();
+    Clock::RunEndOfFrame();
+    Lifecycle::RunDestructions();
+}
+
+void Application::Run() {
+    for (double previous = Clock::RealNow(); !System::IsQuitting();) {
+        const double now = Clock::RealNow();
+        Step(static_cast<float>(std::min(now - std::exchange(previous, now), kLongestFrame)));
+        ServeMainQueueUntil(now + kFrameInterval);
+    }
+}
+
+}  // namespace overture::engine

@@ -1,0 +1,31 @@
+#include "engine/app/EngineModule.h"
+
+#include "engine/reflect/Module.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/Template.h"
+
+namespace overture::engine {
+namespace {
+
+void RegisterAssetFormats() {
+    AssetFormat::Register(TypeOf<TextAsset>(),
+                          {{".json", ".txt", ".csv", ".bytes"}, [](AssetFile file) {
+                               return std::make_shared<TextAsset>(std::move(file.content));
+                           }});
+    AssetFormat::Register(TypeOf<Template>(),
+                          {{std::string(Template::kExtension)},
+                           [](const AssetFile& file) { return std::make_shared<Template>(file); }});
+}
+
+void ListTypes(Module& module) {
+    module.Add<LayoutRect>();
+}
+
+}  // namespace
+
+void AddEngineModule() {
+    RegisterAssetFormats();
+    Modules::Add("Overture.Engine", ListTypes);
+}
+
+}  // namespace overture::engine

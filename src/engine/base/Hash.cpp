@@ -1,0 +1,48 @@
+#include "engine/base/Hash.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+#include "engine/base/Error.h"
+
+namespace overture::engine {
+namespace {
+
+void Check(bool succeeded) {
+    if (!succeeded) throw InvalidOperationError("the hash function is not available");
+}
+
+}  // namespace
+
+void Hasher::FreeContext::operator()(void* context) const {
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context));
+}
+
+Hasher::Hasher(HashKind kind) : context_(EVP_MD_CTX_new()) {
+    auto* context = static_cast<EVP_MD_CTX*>(context_.get());
+    Check(context && EVP_DigestInit_ex2(context, kind == HashKind::Md5 ? EVP_md5() : EVP_sha256(), nullptr));
+}
+
+void Hasher::Add(ByteView bytes) {
+    Check(EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(context_.get()), bytes.data(), bytes.size()));
+}
+
+Bytes Hasher::Finish() {
+    auto* context = static_cast<EVP_MD_CTX*>(context_.get());
+    Bytes digest(EVP_MD_CTX_get_size(context));
+    Check(EVP_DigestFinal_ex(context, digest.data(), nullptr) &&
+          EVP_DigestInit_ex2(context, nullptr, nullptr));
+    return digest;
+}
+
+Bytes Hash(HashKind kind, ByteView bytes) {
+    Hasher hasher(kind);
+    hasher.Add(bytes);
+    return hasher.Finish();
+}
+
+std::string ToHex(ByteView bytes) {
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+}  // namespace overture::engine
