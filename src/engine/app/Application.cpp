@@ -7,6 +7,7 @@
 #include "engine/app/EngineModule.h"
 #include "engine/app/GameSettings.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/reflect/Module.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/scene/Layers.h"
@@ -56,10 +57,12 @@ Application::Application(ApplicationOptions options) {
     System::Install(options.system);
 
     KeyValueStore::Open(System::PersistentFolder() / "settings.db");
+    HttpClient::Open();
 }
 
 Application::~Application() {
     Scene::UnloadAll();
+    HttpClient::Close();
     ThreadPool::Stop();
     MainQueue::Discard();
     AbandonWaitingTasks();

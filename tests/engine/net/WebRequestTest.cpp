@@ -1,0 +1,135 @@
+#include "engine/net/WebRequest.h"
+#include "support/TestGame.h"
+#include "support/TestServer.h"
+#include "support/Throws.h"
+
+namespace overture::engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+class WebRequests : public ::testing::Test {
+protected:
+    WebRequests() { server.Serve("/a", content); }
+
+    WebResponse Send(HttpRequest request) {
+        return game.Await(WebRequest::Send(std::move(request)).Response());
+    }
+    WebResponse Get(const std::string& location) { return game.Await(WebRequest::Get(location).Response()); }
+
+    const std::string content = std::string(2000, 'x') + "end";
+    test::TestServer server;
+    test::TestGame game;
+};
+
+TEST_F(WebRequests, PostCarriesItsHeadersAndEveryByteOfItsBody) {
+    for (const std::string& body : {std::string("a\0b", 3), std::string()}) {
+        const WebResponse response = Send(
+            {.url = server.Url("/a?x=1?y"), .body = ToBytes(body), .headers = {{"Content-Type", "a/b"}}});
+
+        ASSERT_TRUE(response.Succeeded());
+        EXPECT_EQ(response.Text(), content);
+        EXPECT_EQ(response.Header("content-LENGTH"), "2003");
+        const test::ServedRequest seen = server.Requests().back();
+        EXPECT_EQ(seen.method + " " + seen.target, "POST /a?x=1?y");
+        EXPECT_EQ(seen.body, body);
+        EXPECT_EQ(seen.headers.at("content-type"), "a/b");
+    }
+}
+
+TEST_F(WebRequests, FollowsRedirectsDecodesGzipAndEscapesTheAddress) {
+    server.Misbehave("/旧 a", {.redirectTo = "/a"});
+    server.Misbehave("/a", {.gzip = true});
+
+    const WebResponse response = Get(server.Url("/旧 a"));
+
+    EXPECT_EQ(response.Text(), content);
+    EXPECT_LT(response.contentLength.value(), 100u);
+    EXPECT_EQ(response.Header("Location"), std::nullopt);
+}
+
+TEST_F(WebRequests, AnErrorStatusIsAWholeAnswerButNoSuccess) {
+    const WebResponse response = Get(server.Url("/missing"));
+
+    EXPECT_TRUE(response.outcome.IsComplete());
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_EQ(response.ErrorText(), "HTTP 404 NotFound");
+}
+
+TEST_F(WebRequests, ABrokenTransferGivesAnErrorAndNothingOfTheAnswer) {
+    const test::Quirk quirks[] = {
+        {.cutAt = 0},
+        {.cutAt = 1000},
+        {.resetAt = 1000},
+        {.gzip = true, .cutAt = 20},
+        {.gzip = true, .corruptAt = 3},
+        {.redirectTo = "/a"},
+        {.redirectTo = "file://" + (test::SourceFolder() / "CMakeLists.txt").string()},
+    };
+    for (const test::Quirk& quirk : quirks) {
+        SCOPED_TRACE(&quirk - quirks);
+        server.Behave();
+        server.Misbehave("/a", quirk);
+
+        const WebResponse response = Get(server.Url("/a"));
+
+        EXPECT_EQ(response.outcome.end, TransferEnd::Broken);
+        EXPECT_NE(response.ErrorText(), "");
+        EXPECT_EQ(response.status, 0);
+        EXPECT_TRUE(response.body.empty());
+    }
+}
+
+TEST_F(WebRequests, RecoversWhenTheServerComesBack) {
+    EXPECT_TRUE(Get(server.Url("/a")).Succeeded());
+    server.Stop();
+    EXPECT_EQ(Get(server.Url("/a")).outcome.end, TransferEnd::Broken);
+    server.Start();
+    EXPECT_TRUE(Get(server.Url("/a")).Succeeded());
+}
+
+TEST_F(WebRequests, OnlyTheWholeTimeOutEndsASlowTransferThatKeepsMoving) {
+    server.Misbehave("/a", {.bytesPerSecond = 1000});
+    EXPECT_TRUE(Send({.url = server.Url("/a"), .stallTimeout = Seconds(1.5)}).Succeeded());
+    EXPECT_EQ(Send({.url = server.Url("/a"), .timeout = Seconds(0.1)}).outcome.end, TransferEnd::TimedOut);
+}
+
+TEST_F(WebRequests, AStallTimesOutBeforeOrWithinTheBody) {
+    for (const test::Quirk& quirk : {test::Quirk{.silent = true}, test::Quirk{.stallAt = 10}}) {
+        server.Behave();
+        server.Misbehave("/a", quirk);
+        EXPECT_EQ(Send({.url = server.Url("/a"), .stallTimeout = Seconds(0.1)}).outcome.end,
+                  TransferEnd::TimedOut);
+    }
+}
+
+TEST_F(WebRequests, ReportsProgressAndCanBeAborted) {
+    server.Misbehave("/a", {.stallAt = 1000});
+    const WebRequest request = WebRequest::Get(server.Url("/a"));
+    game.StepUntil([&] { return request.Progress() > 0.499f; });
+    EXPECT_LT(request.Progress(), 0.5f);
+
+    request.Abort();
+
+    EXPECT_EQ(request.Response().Result().outcome.end, TransferEnd::Cancelled);
+}
+
+TEST_F(WebRequests, OnlyGetReadsLocalFiles) {
+    const test::TemporaryFolder folder;
+    const std::string root = folder.Get();
+    ReplaceFile(folder / "a b#%41.txt", "local");
+
+    EXPECT_EQ(Get(root + "/a b#%41.txt").Text(), "local");
+    EXPECT_EQ(Get("file://" + root + "/a b%23%2541.txt").Text(), "local");
+    EXPECT_THAT(Get(root + "/missing").ErrorText(), HasSubstr("missing"));
+    EXPECT_FALSE(Get(root).Succeeded());
+    EXPECT_THAT([] { WebRequest::Get("http://[bad"); }, test::Fails<ArgumentError>("invalid address"));
+
+    for (const std::string& url :
+         {"file://" + root + "/a%20b%23%2541.txt", root + "/a b#%41.txt", std::string()}) {
+        EXPECT_EQ(Send({.url = url}).outcome.end, TransferEnd::Broken) << url;
+    }
+}
+
+}  // namespace
+}  // namespace overture::engine
