@@ -22,14 +22,6 @@ std::vector<std::string> FileNamesFor(std::string_view path, std::span<const std
     return names;
 }
 
-std::shared_ptr<Asset> ReadSettings(const Type& type, const AssetFile& file) {
-    const Value settings = type.Create();
-    FieldReader reader(file.path, &file.source);
-    reader.ReadDocument(AsText(file.content),
-                        [&](const FieldReader::Json& json) { reader.Read(json, settings); });
-    return settings.To<std::shared_ptr<Asset>>();
-}
-
 }  // namespace
 
 void AssetFormat::Register(const Type& type, AssetFormat format) {
@@ -40,6 +32,14 @@ const AssetFormat& AssetFormat::Of(const Type& type) {
     static const AssetFormat settings{{".settings"}};
     const auto found = formats.find(&type);
     return found == formats.end() ? settings : found->second;
+}
+
+std::shared_ptr<Asset> ReadSettings(const Type& type, const AssetFile& file) {
+    const Value settings = type.Create();
+    FieldReader reader(file.path, &file.source);
+    reader.ReadDocument(AsText(file.content),
+                        [&](const FieldReader::Json& json) { reader.Read(json, settings); });
+    return settings.To<std::shared_ptr<Asset>>();
 }
 
 std::shared_ptr<Asset> AssetSource::Load(const Type& type, std::string_view path) {

@@ -38,6 +38,9 @@ struct AssetFormat {
     static const AssetFormat& Of(const Type& type);
 };
 
+/// A new asset of the type, with its fields set from the file. Throws `FormatError`.
+std::shared_ptr<Asset> ReadSettings(const Type& type, const AssetFile& file);
+
 /// Somewhere that assets come from. It decodes each file once and shares the result. Main thread only.
 class AssetSource {
 public:
