@@ -13,6 +13,7 @@ using engine::System;
 TestGame::TestGame(engine::ApplicationOptions options) {
     if (options.system.gameFolder.empty()) options.system.gameFolder = folder_ / "game";
     if (options.system.persistentFolder.empty()) options.system.persistentFolder = folder_ / "data";
+    engine::Host::Install(options.system.platform, host_);
     application_.emplace(std::move(options));
     AddServicesModule();
 }

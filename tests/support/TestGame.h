@@ -8,6 +8,7 @@
 #include "engine/task/Task.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
+#include "support/TestHost.h"
 
 namespace overture::test {
 
@@ -21,6 +22,8 @@ public:
 
     engine::Application& App() { return *application_; }
     const LogCapture& Logged() const { return log_; }
+    /// What the bridge calls when the platform is Android or iOS.
+    TestHost& Host() { return *host_; }
 
     /// Write a file below the game folder's resources/ or streaming/.
     void WriteResource(const Path& path, std::string_view content) const;
@@ -43,6 +46,7 @@ public:
 private:
     TemporaryFolder folder_;
     LogCapture log_;
+    std::shared_ptr<TestHost> host_ = std::make_shared<TestHost>();
     std::optional<engine::Application> application_;
 };
 

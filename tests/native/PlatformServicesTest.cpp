@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "native/Bridge.h"
+#include "native/Clipboard.h"
+#include "native/PlatformUtil.h"
+#include "native/WXService.h"
+#include "support/TestGame.h"
+#include "support/Throws.h"
+
+namespace overture::test {
+namespace {
+
+using engine::Platform;
+using testing::ElementsAre;
+
+TEST(WXService, AsksTheHostAndPassesOnItsAnswers) {
+    TestGame game;
+    const Task<HostText> login = WXService::UserLoginAsync();
+    const Task<> shares[] = {WXService::ShareTimeLineURLAsync("a"), WXService::ShareHaoYouURLAsync("b"),
+                             WXService::ShareTimeLineAsync("c"), WXService::ShareHaoYouAsync("d")};
+    EXPECT_THAT(game.Host().calls, ElementsAre("1:WXProxy.Login(null)", "2:WXProxy.ShareTimeLineURL(a)",
+                                               "3:WXProxy.ShareHaoYouURL(b)", "4:WXProxy.ShareTimeLine(c)",
+                                               "5:WXProxy.ShareHaoYou(d)"));
+
+    AndroidBridge::OnSetException("3", "-2", "cancelled");
+    AndroidBridge::OnSetResult("2", "ignored");
+    AndroidBridge::OnSetResult("1", "token");
+    EXPECT_EQ(login.Result(), "token");
+    shares[0].Result();
+    EXPECT_THAT([&] { shares[1].Result(); }, Fails("-2:cancelled"));
+    EXPECT_FALSE(shares[2].IsDone());
+
+    for (const HostText& answer : {HostText("true"), HostText("True"), HostText("true "), HostText()}) {
+        game.Host().answers["WXProxy.IsWXAppInstalled"] = answer;
+        EXPECT_EQ(WXService::IsWXAppInstalled(), answer == "true");
+    }
+}
+
+TEST(WXService, ClaimsToBeInstalledInTheEditorButDoesNothingThere) {
+    TestGame game({.system = {.platform = Platform::Editor}});
+    EXPECT_TRUE(WXService::IsWXAppInstalled());
+    const Task<> share = WXService::ShareHaoYouAsync("");
+    EXPECT_THAT([&] { share.Result(); }, Fails("not wx sdk in editor"));
+}
+
+TEST(Clipboard, IsTheHostsOnAPhone) {
+    TestGame game({.system = {.platform = Platform::Ios}});
+    game.Host().answers["PasteProxy.Paste"] = "pasted";
+    Copy::CopyTextToClipboard("copied");
+    EXPECT_EQ(Paste::PasteTextFromClipboard(), "pasted");
+    EXPECT_THAT(game.Host().calls, ElementsAre("CopyProxy.Copy(copied)", "PasteProxy.Paste()"));
+}
+
+TEST(Clipboard, IsTheDesktopsInTheEditorAndAbsentElsewhere) {
+    engine::System::Install({.platform = Platform::Editor});
+    Copy::CopyTextToClipboard("复制");
+    engine::System::Install({.platform = Platform::Windows});
+    Copy::CopyTextToClipboard("goes nowhere");
+    EXPECT_EQ(Paste::PasteTextFromClipboard(), "");
+    engine::System::Install({.platform = Platform::Editor});
+    EXPECT_EQ(Paste::PasteTextFromClipboard(), "复制");
+}
+
+TEST(PlatformUtil, SpellsPlatformsAsTheContentServerDoes) {
+    const std::pair<Platform, const char*> cases[] = {{Platform::Android, "android"},
+                                                      {Platform::Ios, "ios"},
+                                                      {Platform::Web, "webGL"},
+                                                      {Platform::Windows, "windows"},
+                                                      {Platform::Editor, "editor"}};
+    for (const auto& [platform, name] : cases) {
+        engine::System::Install({.platform = platform});
+        EXPECT_EQ(PlatformUtil::RuntimePlatformName(), name);
+    }
+}
+
+}  // namespace
+}  // namespace overture::test
