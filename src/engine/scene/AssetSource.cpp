@@ -71,6 +71,10 @@ std::optional<AssetFile> AssetSource::Open(std::string_view path, std::span<cons
     return std::nullopt;
 }
 
+void AssetSource::Release(const Asset& asset) {
+    std::erase_if(loaded_, [&](const auto& entry) { return entry.second.get() == &asset; });
+}
+
 void AssetSource::ReleaseUnused() {
     // An asset that goes may have been the last user of another.
     while (std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; }) != 0)

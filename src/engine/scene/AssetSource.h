@@ -57,6 +57,8 @@ public:
     /// The file at `path` if that ends with one of the extensions, or else at `path` plus one of them.
     std::optional<AssetFile> Open(std::string_view path, std::span<const std::string> extensions);
 
+    /// Lets go of one asset, if it came from here. It lives on while it is in use.
+    void Release(const Asset& asset);
     /// Lets go of the assets that nothing else refers to.
     void ReleaseUnused();
     /// Lets go of all assets. Those in use live on, and the next load decodes them anew.
