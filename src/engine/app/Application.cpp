@@ -7,6 +7,7 @@
 #include "engine/app/EngineModule.h"
 #include "engine/app/GameSettings.h"
 #include "engine/base/Log.h"
+#include "engine/media/AudioOutput.h"
 #include "engine/net/HttpClient.h"
 #include "engine/reflect/Module.h"
 #include "engine/scene/AssetSource.h"
@@ -67,6 +68,7 @@ Application::~Application() {
     MainQueue::Discard();
     AbandonWaitingTasks();
     Lifecycle::RunDestructions();
+    AudioOutput::Close();
     BuiltInResources().ReleaseAll();
     KeyValueStore::Close();
 }

@@ -1,5 +1,7 @@
 #include "engine/app/EngineModule.h"
 
+#include "engine/media/AudioSource.h"
+#include "engine/media/MediaFormats.h"
 #include "engine/reflect/Module.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Template.h"
@@ -19,12 +21,14 @@ void RegisterAssetFormats() {
 
 void ListTypes(Module& module) {
     module.Add<LayoutRect>();
+    module.Add<AudioSource>();
 }
 
 }  // namespace
 
 void AddEngineModule() {
     RegisterAssetFormats();
+    RegisterMediaFormats();
     Modules::Add("Overture.Engine", ListTypes);
 }
 

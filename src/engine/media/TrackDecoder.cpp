@@ -1,0 +1,84 @@
+#include "engine/media/TrackDecoder.h"
+
+#include <array>
+#include <mutex>
+
+#include "engine/base/Error.h"
+#include "engine/base/ScopeExit.h"
+
+namespace overture::engine {
+
+TrackDecoder::TrackDecoder(const MediaSource& source, AVMediaType kind) : name_(source.name), input_(source) {
+    // Failures reach the engine's log as errors; FFmpeg need not print them too.
+    static std::once_flag silenced;
+    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
+
+    OpenContainer(source);
+    const AVCodec* codec = nullptr;
+    const int index = av_find_best_stream(container_.get(), kind, -1, -1, &codec, 0);
+    if (index == AVERROR_STREAM_NOT_FOUND) return;
+    track_ = container_->streams[Check(index)];
+    OpenCodec(*codec);
+}
+
+void TrackDecoder::OpenContainer(const MediaSource& source) {
+    AVDictionary* options = nullptr;
+    const ScopeExit freeOptions([&] { av_dict_free(&options); });
+    // A playlist in disguise must not make us open other files or addresses.
+    av_dict_set(&options, "protocol_whitelist", "none", 0);
+
+    const AVInputFormat* format = nullptr;
+    if (source.bareSamples) {
+        format = av_find_input_format("f32le");
+        av_dict_set(&options, "ch_layout", fmt::format("{} channels", source.bareSamples->channels).c_str(),
+                    0);
+        av_dict_set_int(&options, "sample_rate", source.bareSamples->rate, 0);
+    }
+
+    AVFormatContext* container = avformat_alloc_context();
+    container->pb = input_.Io();
+    Check(avformat_open_input(&container, "", format, &options));  // Frees the container when it fails.
+    container_.reset(container);
+    Check(avformat_find_stream_info(container, nullptr));
+}
+
+void TrackDecoder::OpenCodec(const AVCodec& codec) {
+    codec_.reset(avcodec_alloc_context3(&codec));
+    Check(avcodec_parameters_to_context(codec_.get(), track_->codecpar));
+    codec_->pkt_timebase = track_->time_base;
+    Check(avcodec_open2(codec_.get(), &codec, nullptr));
+}
+
+AVFrame* TrackDecoder::Next() {
+    while (HasTrack()) {
+        const int result = avcodec_receive_frame(codec_.get(), frame_.get());
+        if (result == AVERROR_EOF) break;
+        if (result != AVERROR(EAGAIN)) {
+            Check(result);
+            return frame_.get();
+        }
+        FeedCodec();
+    }
+    return nullptr;
+}
+
+void TrackDecoder::FeedCodec() {
+    int result = 0;
+    do {
+        av_packet_unref(packet_.get());
+        result = av_read_frame(container_.get(), packet_.get());
+    } while (result >= 0 && (packet_->stream_index != track_->index || packet_->size == 0));
+
+    if (result != AVERROR_EOF) Check(result);
+    // No packet tells the codec to give up the frames that it still holds.
+    Check(avcodec_send_packet(codec_.get(), result == AVERROR_EOF ? nullptr : packet_.get()));
+}
+
+int TrackDecoder::Check(int result) const {
+    if (result >= 0) return result;
+    std::array<char, AV_ERROR_MAX_STRING_SIZE> reason{};
+    av_strerror(result, reason.data(), reason.size());
+    throw FormatError("cannot play {}: {}", name_, reason.data());
+}
+
+}  // namespace overture::engine
