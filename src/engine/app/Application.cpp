@@ -6,7 +6,10 @@
 
 #include "engine/app/EngineModule.h"
 #include "engine/app/GameSettings.h"
+#include "engine/app/Window.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/Pipeline.h"
+#include "engine/gfx/Screen.h"
 #include "engine/media/AudioOutput.h"
 #include "engine/net/HttpClient.h"
 #include "engine/reflect/Module.h"
@@ -57,6 +60,9 @@ Application::Application(ApplicationOptions options) {
     options.system.version = settings->version.value_or(options.system.version);
     System::Install(options.system);
 
+    Screen::SetSize(options.display.width, options.display.height);
+    if (options.display.mode != DisplayMode::None) window_ = std::make_unique<Window>(options.display);
+
     KeyValueStore::Open(System::PersistentFolder() / "settings.db");
     HttpClient::Open();
 }
@@ -83,10 +89,12 @@ void Application::Start() {
 void Application::Step(float frameTime) {
     Clock::BeginFrame(frameTime);
     MainQueue::Drain();
+    if (window_) window_->PumpEvents([](const SDL_Event&) {});
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
     Clock::RunTimers();
     Lifecycle::RunLateUpdates();
+    Draw();
     Clock::RunEndOfFrame();
     Lifecycle::RunDestructions();
 }
@@ -97,6 +105,17 @@ void Application::Run() {
         Step(static_cast<float>(std::min(now - std::exchange(previous, now), kLongestFrame)));
         ServeMainQueueUntil(now + kFrameInterval);
     }
+}
+
+void Application::Resize(int width, int height) {
+    Screen::SetSize(width, height);
+    if (window_) window_->Resize(Screen::Width(), Screen::Height());
+}
+
+void Application::Draw() {
+    if (!window_) return;
+    Pipeline::DrawFrame();
+    window_->Present();
 }
 
 }  // namespace overture::engine

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/app/DisplayOptions.h"
 #include "engine/system/System.h"
 
 namespace overture::engine {
 
+class Window;
+
 struct ApplicationOptions {
     SystemFacts system;
+    DisplayOptions display;
 };
 
 /// Brings the engine up, runs its frames and takes it down again. One in the life of a process; the thread
 /// that makes it is the main thread.
 class Application {
 public:
-    /// Throws when the persistent folder cannot be written or the game's settings are faulty.
+    /// Throws when the persistent folder cannot be written, the game's settings are faulty, or the display
+    /// mode needs a graphics device and there is none.
     explicit Application(ApplicationOptions options);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -27,6 +34,14 @@ public:
 
     /// Runs frames by the wall clock until the game quits.
     void Run();
+
+    /// Gives the screen another size, in any display mode. A desktop may choose a different one for a window.
+    void Resize(int width, int height);
+
+private:
+    void Draw();
+
+    std::unique_ptr<Window> window_;
 };
 
 }  // namespace overture::engine

@@ -1,5 +1,6 @@
 #include "engine/app/EngineModule.h"
 
+#include "engine/gfx/GraphicsTypes.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/MediaFormats.h"
 #include "engine/reflect/Module.h"
@@ -22,6 +23,7 @@ void RegisterAssetFormats() {
 void ListTypes(Module& module) {
     module.Add<LayoutRect>();
     module.Add<AudioSource>();
+    ListGraphicsTypes(module);
 }
 
 }  // namespace
@@ -29,6 +31,7 @@ void ListTypes(Module& module) {
 void AddEngineModule() {
     RegisterAssetFormats();
     RegisterMediaFormats();
+    RegisterGraphicsFormats();
     Modules::Add("Overture.Engine", ListTypes);
 }
 

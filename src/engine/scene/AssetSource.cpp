@@ -60,7 +60,7 @@ std::shared_ptr<Asset> AssetSource::Load(const Type& type, std::string_view path
         asset->SetName(Path(key.second).stem());
         return loaded_[key] = std::move(asset);
     }
-    return nullptr;
+    return format.shipped ? format.shipped(path) : nullptr;
 }
 
 std::optional<AssetFile> AssetSource::Open(std::string_view path, std::span<const std::string> extensions) {

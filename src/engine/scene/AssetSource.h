@@ -33,6 +33,8 @@ struct AssetFormat {
     std::vector<std::string> extensions;
     /// Throws for a faulty file. When empty, the file is read as a settings asset is.
     std::function<std::shared_ptr<Asset>(AssetFile file)> decode;
+    /// Where set, gives the asset that the library itself has under a path that names no file, or null.
+    std::function<std::shared_ptr<Asset>(std::string_view path)> shipped = nullptr;
 
     static void Register(const Type& type, AssetFormat format);
     static const AssetFormat& Of(const Type& type);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace overture::engine {
+
+/// One pixel: red, green, blue and opacity in this order in memory, not premultiplied.
+struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    /// Clamps and rounds.
+    static Rgba From(Color color);
+
+    bool operator==(const Rgba&) const = default;
+};
+
+/// A picture in memory. A plain value, for any thread.
+///
+/// Coordinates count from the lower left corner, as everywhere. In memory the top row comes first and the
+/// rows are not padded, which is how decoders and encoders want them.
+class Bitmap {
+public:
+    Bitmap() = default;
+    /// Throws `ArgumentError` for a negative size.
+    Bitmap(int width, int height, Rgba fill = {});
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    /// All pixels, in the order of memory.
+    std::span<Rgba> Pixels() { return pixels_; }
+    std::span<const Rgba> Pixels() const { return pixels_; }
+
+    /// These throw `OutOfRangeError`.
+    std::span<Rgba> Row(int y) { return Pixels().subspan(IndexOf(0, y), width_); }
+    std::span<const Rgba> Row(int y) const { return Pixels().subspan(IndexOf(0, y), width_); }
+    Rgba& At(int x, int y) { return pixels_[IndexOf(x, y)]; }
+    const Rgba& At(int x, int y) const { return pixels_[IndexOf(x, y)]; }
+
+    /// Overwrites a part, whose lower left corner is at (x, y). Throws `OutOfRangeError` unless it fits.
+    void Paste(int x, int y, const Bitmap& part);
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    std::size_t IndexOf(int x, int y) const;
+
+    int width_ = 0, height_ = 0;
+    std::vector<Rgba> pixels_;
+};
+
+}  // namespace overture::engine

@@ -1,0 +1,95 @@
+#include "engine/gfx/QuadLayer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/base/StableSort.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/CommandBuffer.h"
+#include "engine/gfx/FaultLog.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/Running.h"
+#include "engine/gfx/Screen.h"
+#include "engine/scene/Node.h"
+
+namespace overture::engine {
+namespace {
+
+constexpr std::size_t kIndicesPerQuad = 6;
+
+const Material& PlainMaterial() {
+    static const Material material(Shader::Shipped("Overture/Quad"));
+    return material;
+}
+
+MeshShape ShapeOf(std::span<const Quad> quads) {
+    MeshShape shape;
+    shape.vertices.reserve(quads.size() * 4);
+    shape.indices.reserve(quads.size() * kIndicesPerQuad);
+    for (const Quad& quad : quads) {
+        const auto first = static_cast<std::uint32_t>(shape.vertices.size());
+        shape.AddQuad(first, first + 1, first + 2, first + 3);
+        for (const QuadVertex& corner : quad) {
+            shape.vertices.push_back(
+                {.position = {corner.position, 0}, .uv = corner.uv, .color = corner.color});
+        }
+    }
+    return shape;
+}
+
+Rect FractionOfScreen(const Rect& pixels) {
+    const Vec2 screen = Screen::Size();
+    return {pixels.x / screen.x, pixels.y / screen.y, pixels.width / screen.x, pixels.height / screen.y};
+}
+
+}  // namespace
+
+void QuadLayer::Describe(TypeBuilder<QuadLayer>& type) {
+    type.Base<Component>();
+    type.Field("camera", &QuadLayer::camera_).Private();
+    type.Field("sortingOrder", &QuadLayer::sortingOrder_).Private();
+}
+
+std::vector<Ref<QuadLayer>> QuadLayer::BackToFront() {
+    const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
+    std::vector<QuadLayer*> layers = Running<QuadLayer>();
+    std::erase_if(layers,
+                  [](const QuadLayer* layer) { return layer->camera_ && !layer->camera_->IsRunning(); });
+    StableSort(layers, [&](const QuadLayer* layer) {
+        return std::tuple(std::ranges::find(cameras, layer->camera_), layer->sortingOrder_);
+    });
+    return {layers.begin(), layers.end()};
+}
+
+void QuadLayer::Record(CommandBuffer& commands) {
+    quads_.Clear();
+    Paint(quads_);
+    if (quads_.Quads().empty()) return;
+    if (!mesh_) mesh_ = std::make_shared<Mesh>();
+    mesh_->SetShape(ShapeOf(quads_.Quads()));
+
+    commands.SetViewProjection(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));
+    for (const auto& [style, first, count] : quads_.Batches()) {
+        MeshDraw draw{.mesh = mesh_,
+                      .indices = IndexRange{first * kIndicesPerQuad, count * kIndicesPerQuad},
+                      .mainTexture = style.texture ? style.texture : Texture::White(),
+                      .isFlat = true};
+        if (style.clip) draw.clip = FractionOfScreen(*style.clip);
+        FaultLog::Guard(GetNode().Name(), [&] {
+            commands.Draw(std::move(draw), style.material ? *style.material : PlainMaterial());
+        });
+    }
+}
+
+void QuadLayer::OnEnable() {
+    Running<QuadLayer>().push_back(this);
+}
+
+void QuadLayer::OnDisable() {
+    std::erase(Running<QuadLayer>(), this);
+}
+
+}  // namespace overture::engine

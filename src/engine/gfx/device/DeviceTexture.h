@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/device/Device.h"
+#include "engine/gfx/device/DeviceObject.h"
+
+namespace overture::engine {
+
+/// A texture's storage on the device.
+class DeviceTexture {
+public:
+    /// Throws `ArgumentError` for a size that the device cannot hold.
+    explicit DeviceTexture(const TextureDescriptor& descriptor);
+
+    /// Takes the rows from `begin` up to `end` of a picture of the texture's size.
+    void Upload(const Bitmap& pixels, int begin, int end);
+    void Bind(int unit, TextureFilter filter, TextureWrap wrap);
+    /// Throws `InvalidOperationError` when the device cannot draw into this format.
+    Surface AsSurface();
+
+private:
+    void CreateFramebuffer();
+
+    TextureDescriptor descriptor_;
+    DeviceObject texture_{DeviceObject::Kind::Texture};
+    std::optional<DeviceObject> framebuffer_, depth_;
+};
+
+}  // namespace overture::engine

@@ -1,0 +1,6 @@
+// A texture times a colour, whatever the light.
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+
+#pass blend=Alpha
+void main() { outColor = texture(_MainTex, vUv) * _Color; }
