@@ -60,6 +60,7 @@ Application::Application(ApplicationOptions options) {
     options.system.version = settings->version.value_or(options.system.version);
     System::Install(options.system);
 
+    if (options.display.mode != DisplayMode::Window) AudioOutput::UseDriver("dummy");
     Screen::SetSize(options.display.width, options.display.height);
     if (options.display.mode != DisplayMode::None) window_ = std::make_unique<Window>(options.display);
 

@@ -3,6 +3,7 @@
 #include "engine/gfx/GraphicsTypes.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/MediaFormats.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/reflect/Module.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Template.h"
@@ -22,7 +23,7 @@ void RegisterAssetFormats() {
 
 void ListTypes(Module& module) {
     module.Add<LayoutRect>();
-    module.Add<AudioSource>();
+    module.Add<AudioSource, VideoPlayer>();
     ListGraphicsTypes(module);
 }
 
