@@ -10,6 +10,13 @@
 #include "engine/host/Host.h"
 #include "support/Folders.h"
 
+// The machine keeps pointers in its own heap, where the leak check does not look. This excuses what its
+// allocator and its reader of jar files hold, but not what our code allocates when Java calls it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:^os::malloc(\n"
+"leak:^Java_java_util_zip_Inflater_init$\n";
+}
+
 namespace overture::test {
 namespace {
 
