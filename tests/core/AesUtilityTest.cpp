@@ -1,12 +1,12 @@
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 #include "core/AesUtility.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Hash.h"
+#include "engine/base/Strings.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
+#include "support/Process.h"
 #include "support/Throws.h"
 
 namespace overture::test {
@@ -25,11 +25,11 @@ AesUtility::AesModel Model(Bytes data, CipherMode mode, PaddingMode padding) {
 Bytes RunOpenSsl(const std::string& options, const Bytes& input) {
     const TemporaryFolder folder;
     engine::ReplaceFile(folder / "in", input);
-    const std::string command =
-        fmt::format("openssl enc {} -K {} -iv {} -in '{}' -out '{}'", options,
-                    engine::ToHex(AsBytes("short key                       ")),
-                    "e59091e9878fe59091e9878fe59091e9", (folder / "in").string(), (folder / "out").string());
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::string> command = engine::Split("openssl enc " + options, " ");
+    command.insert(command.end(),
+                   {"-K", engine::ToHex(AsBytes("short key                       ")), "-iv",
+                    "e59091e9878fe59091e9878fe59091e9", "-in", folder / "in", "-out", folder / "out"});
+    RunProgram(command);
     return engine::ReadFile(folder / "out");
 }
 

@@ -14,7 +14,7 @@
 // allocator and its reader of jar files hold, but not what our code allocates when Java calls it.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:^os::malloc(\n"
-"leak:^Java_java_util_zip_Inflater_init$\n";
+           "leak:^Java_java_util_zip_Inflater_init$\n";
 }
 
 namespace overture::test {

@@ -4,6 +4,7 @@
 #include "native/Clipboard.h"
 #include "native/PlatformUtil.h"
 #include "native/WXService.h"
+#include "support/Pixels.h"
 #include "support/TestGame.h"
 #include "support/Throws.h"
 
@@ -59,6 +60,15 @@ TEST(Clipboard, IsTheDesktopsInTheEditorAndAbsentElsewhere) {
     EXPECT_EQ(Paste::PasteTextFromClipboard(), "");
     engine::System::Install({.platform = Platform::Editor});
     EXPECT_EQ(Paste::PasteTextFromClipboard(), "复制");
+}
+
+TEST(Clipboard, GoesThroughTheDisplayWhenThereIsOne) {
+    engine::ApplicationOptions options = Headless(8, 8);
+    options.system.platform = Platform::Editor;
+    TestGame game(options);
+    EXPECT_EQ(Paste::PasteTextFromClipboard(), "");
+    Copy::CopyTextToClipboard("复制 📋");
+    EXPECT_EQ(Paste::PasteTextFromClipboard(), "复制 📋");
 }
 
 TEST(PlatformUtil, SpellsPlatformsAsTheContentServerDoes) {
