@@ -7,6 +7,7 @@
 #include "engine/app/EngineModule.h"
 #include "engine/app/GameSettings.h"
 #include "engine/app/Window.h"
+#include "engine/app/WindowInput.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Pipeline.h"
 #include "engine/gfx/Screen.h"
@@ -20,6 +21,8 @@
 #include "engine/system/KeyValueStore.h"
 #include "engine/task/Clock.h"
 #include "engine/task/ThreadPool.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace overture::engine {
 namespace {
@@ -90,11 +93,13 @@ void Application::Start() {
 void Application::Step(float frameTime) {
     Clock::BeginFrame(frameTime);
     MainQueue::Drain();
-    if (window_) window_->PumpEvents([](const SDL_Event&) {});
+    if (window_) window_->PumpEvents(PostWindowInput);
+    Input::Dispatch();
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
     Clock::RunTimers();
     Lifecycle::RunLateUpdates();
+    LayoutPass::Run();
     Draw();
     Clock::RunEndOfFrame();
     Lifecycle::RunDestructions();

@@ -7,6 +7,7 @@
 #include "engine/reflect/Module.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiTypes.h"
 
 namespace overture::engine {
 namespace {
@@ -25,6 +26,7 @@ void ListTypes(Module& module) {
     module.Add<LayoutRect>();
     module.Add<AudioSource, VideoPlayer>();
     ListGraphicsTypes(module);
+    ListUiTypes(module);
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ void AddEngineModule() {
     RegisterAssetFormats();
     RegisterMediaFormats();
     RegisterGraphicsFormats();
+    RegisterUiFormats();
     Modules::Add("Overture.Engine", ListTypes);
 }
 

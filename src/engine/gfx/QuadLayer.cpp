@@ -5,7 +5,6 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/base/StableSort.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/FaultLog.h"
@@ -53,15 +52,19 @@ void QuadLayer::Describe(TypeBuilder<QuadLayer>& type) {
     type.Field("sortingOrder", &QuadLayer::sortingOrder_).Private();
 }
 
-std::vector<Ref<QuadLayer>> QuadLayer::BackToFront() {
-    const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
-    std::vector<QuadLayer*> layers = Running<QuadLayer>();
-    std::erase_if(layers,
-                  [](const QuadLayer* layer) { return layer->camera_ && !layer->camera_->IsRunning(); });
-    StableSort(layers, [&](const QuadLayer* layer) {
-        return std::tuple(std::ranges::find(cameras, layer->camera_), layer->sortingOrder_);
+std::span<const Ref<QuadLayer>> QuadLayer::BackToFront() {
+    // Kept for its memory: hit tests and the layout ask several times a frame.
+    static std::vector<Ref<QuadLayer>> layers;
+    layers.clear();
+    for (QuadLayer* layer : Running<QuadLayer>()) {
+        if (!layer->camera_ || layer->camera_->IsRunning()) layers.emplace_back(layer);
+    }
+    std::ranges::sort(layers, {}, [](const Ref<QuadLayer>& layer) {
+        Camera* camera = layer->camera_.Get();
+        return std::tuple(!camera, camera ? camera->order : 0, std::ranges::find(Running<Camera>(), camera),
+                          layer->sortingOrder_, std::ranges::find(Running<QuadLayer>(), layer.Get()));
     });
-    return {layers.begin(), layers.end()};
+    return layers;
 }
 
 void QuadLayer::Record(CommandBuffer& commands) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "engine/gfx/QuadList.h"
 #include "engine/scene/Component.h"
@@ -22,7 +22,8 @@ public:
 
     /// The running layers from back to front: those of the cameras, in the cameras' order, then the others.
     /// Among its like a layer is placed by its sorting order, and then by when it was enabled.
-    static std::vector<Ref<QuadLayer>> BackToFront();
+    /// The list is valid until a layer or a camera changes and it is asked for again.
+    static std::span<const Ref<QuadLayer>> BackToFront();
 
     const Ref<Camera>& GetCamera() const { return camera_; }
     void SetCamera(Ref<Camera> camera) { camera_ = std::move(camera); }
