@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstring>
 #include <cwctype>
 #include <iterator>
 
@@ -53,8 +54,25 @@ void AppendCharacter(std::string& text, char32_t character) {
     utf8::unchecked::append(valid ? character : kReplacement, std::back_inserter(text));
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (auto next = text.begin(); next != text.end();) {
+        // ASCII, which is most of most texts, is passed over eight bytes at a time.
+        constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
+        std::uint64_t word = kHighBits;
+        if (text.end() - next >= 8) std::memcpy(&word, next, 8);
+        if ((word & kHighBits) == 0) {
+            next += 8;
+        } else if (static_cast<unsigned char>(*next) < 0x80) {
+            ++next;
+        } else if (utf8::internal::validate_next(next, text.end()) != utf8::internal::UTF8_OK) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string ValidUtf8(std::string_view text) {
-    if (utf8::is_valid(text.begin(), text.end())) return std::string(text);
+    if (IsValidUtf8(text)) return std::string(text);
     std::string valid;
     while (!text.empty()) AppendCharacter(valid, TakeCharacter(text));
     return valid;

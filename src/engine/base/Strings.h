@@ -15,6 +15,7 @@ namespace overture::engine {
 char32_t TakeCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);
 
+bool IsValidUtf8(std::string_view text);
 /// The text with everything malformed replaced.
 std::string ValidUtf8(std::string_view text);
 /// The content of a text file: UTF-8, or whatever its byte-order mark announces (UTF-8 or UTF-16).
