@@ -1,0 +1,199 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/base/Numbers.h"
+#include "json/JsonMembers.h"
+#include "json/JsonRef.h"
+
+namespace overture {
+
+class JsonWriter;
+
+/// JSON null is not among these: it is an empty `JsonRef`. `None` is a node that has no kind yet.
+enum class JsonType : std::int32_t { None, Object, Array, String, Int, Long, Double, Boolean };
+
+std::string_view NameOf(JsonType type);
+
+/// A node of a JSON tree, shared through `JsonRef`. A tree belongs to one thread at a time.
+///
+/// A `None` node becomes an object when it is first used with a key, and an array when it is first used as a
+/// list. Using a node as what it is not throws `InvalidOperationError`; a bad position, `OutOfRangeError`.
+class JsonData {
+public:
+    JsonData() = default;
+    explicit JsonData(bool value) : value_(value) {}
+    explicit JsonData(double value) : value_(value) {}
+    explicit JsonData(std::int32_t value) : value_(value) {}
+    explicit JsonData(std::int64_t value) : value_(value) {}
+    explicit JsonData(std::string text) : value_(Text(std::move(text))) {}
+    explicit JsonData(const char* text) : JsonData(std::string(text)) {}
+    /// Throws `ArgumentError` unless the value is of exactly one of the types above.
+    explicit JsonData(const Value& value);
+    JsonData(const JsonData&) = delete;
+    JsonData& operator=(const JsonData&) = delete;
+
+    JsonType GetJsonType() const { return static_cast<JsonType>(value_.index()); }
+    /// A node that changes its kind starts empty, at zero or false. A `String` starts without a text,
+    /// which reads as empty and is written as null.
+    void SetJsonType(JsonType type);
+
+    bool IsArray() const { return GetJsonType() == JsonType::Array; }
+    bool IsBoolean() const { return GetJsonType() == JsonType::Boolean; }
+    bool IsDouble() const { return GetJsonType() == JsonType::Double; }
+    bool IsInt() const { return GetJsonType() == JsonType::Int; }
+    bool IsLong() const { return GetJsonType() == JsonType::Long; }
+    bool IsObject() const { return GetJsonType() == JsonType::Object; }
+    bool IsString() const { return GetJsonType() == JsonType::String; }
+
+    /// The kind must match exactly: an `Int` is neither a long nor a double.
+    bool GetBoolean() const;
+    double GetDouble() const;
+    std::int32_t GetInt() const;
+    std::int64_t GetLong() const;
+    const std::string& GetString() const;
+    bool ToBool() const { return GetBoolean(); }
+    double ToDouble() const { return GetDouble(); }
+    std::int32_t ToInt() const { return GetInt(); }
+    /// Also takes an `Int`, and a text that is empty or holds a number.
+    std::int64_t ToLong() const;
+    /// A scalar's text; for the other kinds a fixed phrase.
+    std::string ToString() const;
+
+    /// As the getters, but they throw `InvalidCastError`.
+    explicit operator bool() const;
+    explicit operator double() const;
+    explicit operator std::int32_t() const;
+    explicit operator std::int64_t() const;
+    explicit operator std::string() const;
+
+    void SetBoolean(bool value) { Changed().emplace<bool>(value); }
+    void SetDouble(double value) { Changed().emplace<double>(value); }
+    void SetInt(std::int32_t value) { Changed().emplace<std::int32_t>(value); }
+    void SetLong(std::int64_t value) { Changed().emplace<std::int64_t>(value); }
+    void SetString(std::optional<std::string> text) { Changed().emplace<Text>(std::move(text)); }
+
+    // Arrays and objects alike, by position.
+
+    int Count() const;
+    JsonRef operator[](int position) const;
+    void Set(int position, JsonRef value);
+    void RemoveAt(int position);
+    std::vector<JsonRef> ToList() const;
+    /// Leaves a node of any other kind as it is.
+    void Clear();
+
+    // Arrays.
+
+    /// Good until the array changes.
+    std::span<const JsonRef> Elements() { return EnsureList(); }
+    /// Answers the new element's position.
+    int Add(JsonRef value);
+    void Insert(int position, JsonRef value);
+    /// These three go by `Equals`; null matches null. The position of what is absent is -1.
+    int IndexOf(const JsonRef& value);
+    bool Contains(const JsonRef& value) { return IndexOf(value) >= 0; }
+    void Remove(const JsonRef& value);
+
+    // Objects.
+
+    const JsonMembers& EnsureDictionary() { return EnsureMembers(); }
+    /// In their order. Good until the object changes.
+    std::span<const JsonMember> Members() { return EnsureMembers().All(); }
+    bool HasKey(std::string_view key) { return EnsureMembers().PositionOf(key).has_value(); }
+    /// Throws `KeyNotFoundError` for an absent key, where `Find` answers null.
+    JsonRef operator[](std::string_view key);
+    JsonRef Find(std::string_view key);
+    /// A key that is present keeps its position, in `Insert` too. `Add` refuses it with `ArgumentError`.
+    void Set(std::string_view key, JsonRef value);
+    void Add(std::string_view key, JsonRef value);
+    void Insert(int position, std::string_view key, JsonRef value);
+    /// For boxed values: the key must be a text, and the value one that `JsonRef::Wrap` takes.
+    void Set(const Value& key, const Value& value);
+    void RemoveKey(std::string_view key);
+    std::vector<std::string> Keys();
+    std::vector<JsonRef> Values();
+    std::map<std::string, JsonRef> ToDictionary();
+
+    /// The fallback for an absent key. Otherwise the member's node, or what its `ToString` reads as: a text,
+    /// a 32-bit or 64-bit integer, or a flag, which may also be "1" or "0". Fails as `engine::Parse` does,
+    /// with `NullValueError` for a null that T cannot stand for, and with `InvalidCastError` for another T.
+    template <class T>
+    T TryGet(std::string_view key, T fallback);
+    std::string TryGet(std::string_view key, const char* fallback) {
+        return TryGet<std::string>(key, fallback);
+    }
+
+    /// Scalars compare by kind and value, NaN being equal to itself; arrays and objects by identity.
+    bool Equals(const JsonRef& other) const;
+
+    /// Compact text, kept until a node of the tree changes. A `None` node is the empty text on its own, and
+    /// null within an array or object. Throws `JsonException` for a tree that contains itself.
+    std::string ToJson() const;
+    /// Writes with validation off, so that a scalar may stand at the top.
+    void ToJson(JsonWriter& writer) const;
+
+private:
+    friend class JsonTreeReader;
+
+    using List = std::vector<JsonRef>;
+    using Text = std::optional<std::string>;
+    /// In the order of `JsonType`.
+    using Storage =
+        std::variant<std::monostate, JsonMembers, List, Text, std::int32_t, std::int64_t, double, bool>;
+
+    struct CachedText {
+        std::string json;
+        std::uint64_t changeCount;
+    };
+
+    /// Every change goes through here.
+    Storage& Changed() {
+        if (inCachedText_) OutdateCachedTexts();
+        return value_;
+    }
+    void OutdateCachedTexts();
+
+    JsonMembers& EnsureMembers();
+    List& EnsureList();
+    void Write(JsonWriter& writer, int depth, bool forCache) const;
+    [[noreturn]] static void ThrowUnreadable(std::string_view key, const JsonRef& member);
+
+    [[no_unique_address]] Storage value_;
+    mutable bool inCachedText_ = false;
+    mutable std::unique_ptr<CachedText> cache_;
+};
+
+template <class T>
+T JsonData::TryGet(std::string_view key, T fallback) {
+    const auto position = EnsureMembers().PositionOf(key);
+    if (!position) return fallback;
+    const JsonRef& member = Members()[*position].value;
+
+    if constexpr (std::same_as<T, JsonRef>) {
+        return member;
+    } else if constexpr (std::same_as<T, std::string> || std::same_as<T, Text>) {
+        return member->ToString();
+    } else if constexpr (std::same_as<T, std::int32_t> || std::same_as<T, std::int64_t>) {
+        return engine::Parse<T>(member->ToString());
+    } else if constexpr (std::same_as<T, bool>) {
+        const std::string text = member->ToString();
+        return text == "1" || (text != "0" && engine::Parse<bool>(text));
+    } else {
+        if constexpr (engine::detail::Optional<T> || engine::detail::Shared<T>) {
+            if (!member) return T();
+        }
+        ThrowUnreadable(key, member);
+    }
+}
+
+}  // namespace overture

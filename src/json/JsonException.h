@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Error.h"
+
+namespace overture {
+
+/// A text that is no JSON, or a sequence of writes that would not give JSON.
+/// To pass a cause along with it, throw it with `std::throw_with_nested`.
+class JsonException : public Error {
+public:
+    using Error::Error;
+    JsonException() : Error("Error in the application.") {}
+};
+
+/// How many arrays and objects may be open at once. The bound keeps recursive walks within their stack.
+inline constexpr int kMaxJsonDepth = 512;
+
+}  // namespace overture

@@ -1,0 +1,180 @@
+#include "json/JsonReader.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <iterator>
+#include <utility>
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace overture {
+namespace {
+
+[[noreturn]] void RefuseTruncatedInput() {
+    throw JsonException("Input doesn't evaluate to proper JSON text");
+}
+
+template <class Number>
+bool ReadExactly(std::string_view text, Number& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+double ReadDouble(std::string_view text) {
+    double number = 0;
+    if (ReadExactly(text, number)) return number;
+
+    // from_chars refuses a number that is too close to zero just as one that is too large. That is no fault.
+    static const locale_t plain = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const std::string terminated(text);
+    char* stop = nullptr;
+    number = strtod_l(terminated.c_str(), &stop, plain);
+    if (*stop == '\0' && std::isfinite(number)) return number;
+    throw JsonException("Invalid number '{}' in input string", text);
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::istream& stream)
+    : lexer_(std::string(std::istreambuf_iterator<char>(stream), {})) {}
+
+bool JsonReader::Read() {
+    switch (expect_) {
+        case Expect::Text:
+            if (next_ == ParserToken::None) Advance();
+            if (endOfInput_) {
+                token_ = JsonToken::None;
+                return false;
+            }
+            if (next_ != ParserToken::ArrayStart && next_ != ParserToken::ObjectStart) RefuseToken();
+            break;
+        case Expect::FirstElement:
+        case Expect::NextElement:
+            if (next_ == ParserToken::ArrayEnd) {
+                Leave(JsonToken::ArrayEnd);
+                return true;
+            }
+            if (std::exchange(expect_, Expect::NextElement) == Expect::NextElement) Match(ParserToken::Comma);
+            break;
+        case Expect::FirstMember:
+        case Expect::NextMember:
+            next_ == ParserToken::ObjectEnd ? Leave(JsonToken::ObjectEnd) : ReadName();
+            return true;
+        case Expect::MemberValue:
+            expect_ = Expect::NextMember;
+            Match(ParserToken::Colon);
+            break;
+    }
+    ReadValue();
+    return true;
+}
+
+void JsonReader::SkipContent() {
+    if (token_ != JsonToken::ArrayStart && token_ != JsonToken::ObjectStart) return;
+    const int inside = depth_;
+    while (Read() && depth_ >= inside) {
+    }
+}
+
+void JsonReader::Close() {
+    endOfInput_ = true;
+    next_ = ParserToken::End;
+    expect_ = Expect::Text;
+    depth_ = 0;
+}
+
+Value JsonReader::Value() const {
+    switch (token_) {
+        case JsonToken::PropertyName:
+        case JsonToken::String: return Value::Of(text_);
+        case JsonToken::Int: return Value::Of(static_cast<std::int32_t>(integer_));
+        case JsonToken::Long: return Value::Of(integer_);
+        case JsonToken::Double: return Value::Of(double_);
+        case JsonToken::Boolean: return Value::Of(Boolean());
+        default: return {};
+    }
+}
+
+inline void JsonReader::ReadValue() {
+    switch (next_) {
+        case ParserToken::Quote: ReadString(JsonToken::String); break;
+        case ParserToken::Number: ReadNumber(); break;
+        case ParserToken::ArrayStart: Enter(JsonToken::ArrayStart, Expect::FirstElement); break;
+        case ParserToken::ObjectStart: Enter(JsonToken::ObjectStart, Expect::FirstMember); break;
+        case ParserToken::Null: token_ = JsonToken::Null; break;
+        case ParserToken::True:
+        case ParserToken::False:
+            token_ = JsonToken::Boolean;
+            integer_ = next_ == ParserToken::True;
+            break;
+        default: RefuseToken();
+    }
+    Advance();
+}
+
+inline void JsonReader::ReadName() {
+    if (std::exchange(expect_, Expect::MemberValue) == Expect::NextMember) Match(ParserToken::Comma);
+    if (next_ != ParserToken::Quote) RefuseToken();
+    ReadString(JsonToken::PropertyName);
+    Advance();
+}
+
+inline void JsonReader::ReadString(JsonToken token) {
+    if (!lexer_.TakeString(text_)) RefuseTruncatedInput();
+    token_ = token;
+}
+
+inline void JsonReader::ReadNumber() {
+    text_ = lexer_.NumberText();
+    if (lexer_.NumberIsWhole() && ReadExactly(text_, integer_)) {
+        token_ = std::in_range<std::int32_t>(integer_) ? JsonToken::Int : JsonToken::Long;
+    } else {
+        double_ = ReadDouble(text_);
+        token_ = JsonToken::Double;
+    }
+}
+
+inline void JsonReader::Enter(JsonToken token, Expect first) {
+    if (depth_ == kMaxJsonDepth)
+        throw JsonException("Input is nested more than {} levels deep", kMaxJsonDepth);
+    resume_[depth_++] = std::exchange(expect_, first);
+    token_ = token;
+}
+
+inline void JsonReader::Leave(JsonToken token) {
+    expect_ = resume_[--depth_];
+    token_ = token;
+    Advance();
+}
+
+inline void JsonReader::Match(ParserToken expected) {
+    if (next_ != expected) RefuseToken();
+    Advance();
+}
+
+inline void JsonReader::Advance() {
+    next_ = lexer_.NextToken();
+    if (next_ != ParserToken::End) return;
+    if (depth_ > 0) RefuseTruncatedInput();
+    Close();
+}
+
+void JsonReader::RefuseToken() const {
+    const auto name = [this]() -> std::string {
+        switch (next_) {
+            case ParserToken::Number: return "Number";
+            case ParserToken::True: return "True";
+            case ParserToken::False: return "False";
+            case ParserToken::Null: return "Null";
+            case ParserToken::End: RefuseTruncatedInput();
+            default: return std::to_string(static_cast<int>(next_));
+        }
+    };
+    throw JsonException("Invalid token '{}' in input string", name());
+}
+
+}  // namespace overture

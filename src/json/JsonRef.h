@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/reflect/Value.h"
+
+namespace overture {
+
+class JsonData;
+
+/// Shares a node of a JSON tree. JSON null is the reference without a node; using that one as a node
+/// throws `NullValueError`.
+///
+///     JsonRef reward = JsonRef::New();
+///     reward->Set("coins", 30);
+///     int level = config["player"]->TryGet("level", 1);
+class JsonRef {
+public:
+    JsonRef() = default;
+    JsonRef(std::nullptr_t) {}
+    JsonRef(std::shared_ptr<JsonData> node) : node_(std::move(node)) {}
+
+    /// Each makes a new node of its kind.
+    JsonRef(bool value);
+    JsonRef(double value);
+    JsonRef(std::int32_t value);
+    JsonRef(std::int64_t value);
+    JsonRef(std::string text);
+    JsonRef(const char* text) : JsonRef(std::string(text)) {}
+
+    /// A new node that has no kind yet.
+    static JsonRef New();
+    /// Null and nodes stay what they are; any other value becomes a node as in `JsonData(Value)`.
+    static JsonRef Wrap(const Value& value);
+
+    JsonData* Get() const { return node_.get(); }
+    /// Whether there is a node. For the value of a flag, ask the node.
+    explicit operator bool() const { return node_ != nullptr; }
+
+    JsonData* operator->() const {
+        if (!node_) ThrowNull();
+        return node_.get();
+    }
+    JsonData& operator*() const { return *operator->(); }
+
+    JsonRef operator[](std::string_view key) const;
+    JsonRef operator[](int position) const;
+
+    /// Whether both are the very same node. `JsonData::Equals` compares values.
+    bool operator==(const JsonRef&) const = default;
+
+private:
+    [[noreturn]] static void ThrowNull();
+
+    std::shared_ptr<JsonData> node_;
+};
+
+}  // namespace overture

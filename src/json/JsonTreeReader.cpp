@@ -1,0 +1,56 @@
+#include "json/JsonTreeReader.h"
+
+#include <iterator>
+
+#include "json/JsonData.h"
+#include "json/JsonReader.h"
+
+namespace overture {
+
+JsonRef JsonTreeReader::ReadNode() {
+    if (reader_.Token() == JsonToken::Null || reader_.Token() == JsonToken::ArrayEnd) return nullptr;
+    JsonRef node = factory_ ? factory_() : JsonRef(std::make_shared<JsonData>());
+    ReadInto(*node);
+    return node;
+}
+
+void JsonTreeReader::ReadInto(JsonData& node) {
+    switch (reader_.Token()) {
+        case JsonToken::ObjectStart: ReadMembers(node); break;
+        case JsonToken::ArrayStart: ReadElements(node); break;
+        case JsonToken::String: node.Changed().emplace<JsonData::Text>(std::in_place, reader_.Text()); break;
+        case JsonToken::Int: node.SetInt(static_cast<std::int32_t>(reader_.Integer())); break;
+        case JsonToken::Long: node.SetLong(reader_.Integer()); break;
+        case JsonToken::Double: node.SetDouble(reader_.Double()); break;
+        case JsonToken::Boolean: node.SetBoolean(reader_.Boolean()); break;
+        default: node.SetJsonType(JsonType::None);
+    }
+}
+
+void JsonTreeReader::ReadElements(JsonData& node) {
+    const std::size_t first = children_.size();
+    while (reader_.Read() && reader_.Token() != JsonToken::ArrayEnd) children_.push_back(ReadNode());
+
+    node.Changed().emplace<JsonData::List>(std::make_move_iterator(children_.begin() + first),
+                                           std::make_move_iterator(children_.end()));
+    children_.resize(first);
+}
+
+void JsonTreeReader::ReadMembers(JsonData& node) {
+    const std::size_t first = children_.size();
+    const std::size_t firstKey = keys_.size();
+    while (reader_.Read() && reader_.Token() != JsonToken::ObjectEnd) {
+        keys_.push_back(reader_.Text());
+        reader_.Read();
+        children_.push_back(ReadNode());
+    }
+
+    JsonMembers& members = node.Changed().emplace<JsonMembers>();
+    const std::size_t count = keys_.size() - firstKey;
+    members.Reserve(count);
+    for (std::size_t i = 0; i < count; ++i) members.Set(keys_[firstKey + i], std::move(children_[first + i]));
+    children_.resize(first);
+    keys_.resize(firstKey);
+}
+
+}  // namespace overture

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "json/JsonRef.h"
+
+namespace overture {
+
+class JsonReader;
+
+/// Makes the empty nodes of a tree that is being read.
+using WrapperFactory = std::function<JsonRef()>;
+
+/// Builds trees from a reader's tokens. Both operations start at the token that the reader stands on, and
+/// leave it on the value's last.
+class JsonTreeReader {
+public:
+    /// Without a factory the nodes are plain `JsonData`.
+    explicit JsonTreeReader(JsonReader& reader, WrapperFactory factory = {})
+        : reader_(reader), factory_(std::move(factory)) {}
+
+    /// Null for a JSON null and at the end of an array; a `None` node where no value starts.
+    JsonRef ReadNode();
+    void ReadInto(JsonData& node);
+
+private:
+    void ReadElements(JsonData& node);
+    void ReadMembers(JsonData& node);
+
+    JsonReader& reader_;
+    WrapperFactory factory_;
+    /// The children of all open arrays and objects wait here, so that each list is allocated once.
+    std::vector<JsonRef> children_;
+    std::vector<std::string_view> keys_;
+};
+
+}  // namespace overture

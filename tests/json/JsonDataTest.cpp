@@ -1,0 +1,153 @@
+#include <cmath>
+
+#include "json/JsonData.h"
+#include "json/JsonMapper.h"
+#include "support/Throws.h"
+
+namespace overture {
+namespace {
+
+using test::Fails;
+using testing::ElementsAre;
+
+JsonRef Tree(std::string_view text) {
+    return JsonMapper::Instance().ToObject(text);
+}
+
+TEST(JsonData, MembersKeepTheOrderOfTheirFirstAddition) {
+    const JsonRef object = Tree("{'b':1,'a':2,'b':3}");
+    object->Set("c", nullptr);
+    object->Set("a", "x");
+    EXPECT_EQ(object->ToJson(), R"({"b":3,"a":"x","c":null})");
+
+    object->RemoveKey("b");
+    object->Add("b", true);
+    object->Insert(1, "d", 1.0);
+    object->Set(0, std::int64_t{1} << 40);
+    object->RemoveAt(2);
+    EXPECT_EQ(object->ToJson(), R"({"a":1099511627776,"d":1.0,"b":true})");
+    EXPECT_THAT(object->Keys(), ElementsAre("a", "d", "b"));
+    EXPECT_EQ(object->Values()[1], object->ToDictionary().at("d"));
+
+    EXPECT_THROW(object->Add("a", 1), ArgumentError);
+    EXPECT_THROW(object["z"], KeyNotFoundError);
+    EXPECT_THROW(object[3], OutOfRangeError);
+    EXPECT_FALSE(object->Find("z"));
+    EXPECT_THROW(object->Find("z")["deeper"], NullValueError);
+}
+
+// A scan for each member would take minutes.
+TEST(JsonData, AHugeObjectIsReadInLinearTimeAndStaysConsistent) {
+    constexpr int kCount = 100'000;
+    std::string text = "{";
+    for (int i = 0; i < 2 * kCount; ++i) text += fmt::format("'key{}':{},", i % kCount, i);
+    text.back() = '}';
+    const JsonRef object = Tree(text);
+    object->RemoveKey("key5");
+    object->Insert(100, "new", -1);
+
+    EXPECT_EQ(object->Count(), kCount);
+    EXPECT_FALSE(object->HasKey("key5"));
+    EXPECT_EQ(object["new"], object[100]);
+    for (const int i : {0, 6, 100, 101, kCount - 1}) {
+        EXPECT_EQ(object[fmt::format("key{}", i)]->ToInt(), kCount + i);
+    }
+}
+
+TEST(JsonData, ListsFindScalarsByValueAndContainersByIdentity) {
+    const JsonRef list = Tree("[1,null,'a',{}]");
+    EXPECT_EQ(list->Add(std::nan("")), 4);
+    EXPECT_EQ(list->IndexOf(std::nan("")), 4);
+    EXPECT_EQ(list->IndexOf(nullptr), 1);
+    EXPECT_EQ(list->IndexOf(list[3]), 3);
+    EXPECT_FALSE(list->Contains(Tree("{}")));
+    EXPECT_FALSE(list->Contains(std::int64_t{1}));
+
+    list->Remove("a");
+    list->RemoveAt(3);
+    list->Insert(0, false);
+    EXPECT_EQ(list->ToJson(), "[false,1,null,{}]");
+    EXPECT_THROW(list->Insert(-1, 0), OutOfRangeError);
+    list->Clear();
+    EXPECT_EQ(list->ToJson(), "[]");
+}
+
+TEST(JsonData, RefusesToBeUsedAsAnotherKind) {
+    const JsonRef three = 3;
+    EXPECT_THAT([&] { three->Count(); }, Fails<InvalidOperationError>("has to be initialized first"));
+    EXPECT_THAT([&] { three->Add(1); }, Fails<InvalidOperationError>("is not a list"));
+    EXPECT_THAT([] { Tree("[]")->TryGet("a", 1); }, Fails<InvalidOperationError>("is not a dictionary"));
+    EXPECT_THAT([&] { three->ToDouble(); }, Fails<InvalidOperationError>("instance doesn't hold a double"));
+    EXPECT_THAT([&] { return std::int64_t(*three); }, Fails<InvalidCastError>("doesn't hold a long"));
+    EXPECT_EQ(int(*three), 3);
+
+    EXPECT_EQ(three->ToLong(), 3);
+    EXPECT_EQ(JsonRef("")->ToLong(), 0);
+    EXPECT_EQ(JsonRef(" -7 ")->ToLong(), -7);
+    EXPECT_THAT([] { JsonRef(1.0)->ToLong(); }, Fails("[JsonData] ToLong() error, jsonStorageType: Double"));
+}
+
+TEST(JsonData, WrapsOnlyWhatItCanHold) {
+    const JsonRef object = JsonRef::New();
+    object->Set(Value::Of("a"), Value::Of("text"));
+    object->Set(Value::Of("b"), Value::Of(Tree("[]")));
+    object->Set(Value::Of("c"), Value());
+    EXPECT_EQ(object->ToJson(), R"({"a":"text","b":[],"c":null})");
+
+    EXPECT_THAT([&] { object->Set(Value::Of("d"), Value::Of(1.5f)); },
+                Fails<ArgumentError>("Unable to wrap"));
+    EXPECT_THAT([&] { object->Set(Value::Of(4), Value()); },
+                Fails<ArgumentError>("The key has to be a string (key: 4, type: int32)"));
+}
+
+TEST(JsonData, TryGetGoesThroughTheTextForm) {
+    const JsonRef node =
+        Tree("{'yes':true,'one':1,'two':2,'half':1.5,'n':' 12 ','big':3000000000,'o':{},'nil':null}");
+    EXPECT_EQ(node->TryGet("yes", ""), "True");
+    EXPECT_EQ(node->TryGet("half", ""), "1.5");
+    EXPECT_EQ(node->TryGet("o", ""), "JsonData object");
+    EXPECT_EQ(node->TryGet("n", 0), 12);
+    EXPECT_EQ(node->TryGet<std::int64_t>("big", 0), 3000000000);
+    EXPECT_TRUE(node->TryGet("one", false) && node->TryGet("yes", false));
+    EXPECT_FALSE(node->TryGet<JsonRef>("nil", 1));
+    EXPECT_THROW(node->TryGet("two", false), FormatError);
+    EXPECT_THROW(node->TryGet("half", 0), FormatError);
+    EXPECT_THROW(node->TryGet("big", 0), OverflowError);
+    EXPECT_THROW(node->TryGet("nil", ""), NullValueError);
+    EXPECT_THROW(node->TryGet("half", 0.0), InvalidCastError);
+
+    const JsonRef empty = Tree("");
+    EXPECT_EQ(empty->ToJson(), "");
+    EXPECT_EQ(empty->TryGet("a", 7), 7);
+    EXPECT_EQ(empty->ToJson(), "{}");
+}
+
+TEST(JsonData, TextFollowsChangesDeepInEveryTreeThatSharesTheNode) {
+    const JsonRef leaf = JsonRef::New();
+    const JsonRef first = Tree("{'a':[]}"), second = Tree("[]");
+    first["a"]->Add(leaf);
+    second->Add(leaf);
+    const auto both = [&] { return first->ToJson() + second->ToJson(); };
+
+    EXPECT_EQ(both(), R"({"a":[null]}[null])");
+    leaf->SetInt(5);
+    EXPECT_EQ(both(), R"({"a":[5]}[5])");
+    leaf->SetJsonType(JsonType::Double);
+    EXPECT_EQ(both(), R"({"a":[0.0]}[0.0])");
+}
+
+TEST(JsonData, ATreeThatContainsItselfCannotBeWritten) {
+    const JsonRef loop = JsonRef::New();
+    loop->Add(loop);
+    loop->Add(loop);
+    JsonWriter writer;
+    EXPECT_THAT([&] { loop->ToJson(writer); }, Fails<JsonException>("contains itself"));
+    EXPECT_TRUE(writer.Validate());
+    loop->Clear();
+
+    const std::string deepest = std::string(kMaxJsonDepth, '[') + "1" + std::string(kMaxJsonDepth, ']');
+    EXPECT_EQ(Tree(deepest)->ToJson(), deepest);
+}
+
+}  // namespace
+}  // namespace overture
