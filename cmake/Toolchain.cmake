@@ -23,8 +23,10 @@ set(CMAKE_ENABLE_EXPORTS ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
-# Call stacks are part of the product, so every build carries what it takes to walk and name them.
-add_compile_options(-g -gdwarf-aranges -fno-omit-frame-pointer -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# Call stacks are part of the product, so every build carries what it takes to walk and name them. A call
+# that became a jump would take its caller off the stack.
+add_compile_options(-g -gdwarf-aranges -fno-omit-frame-pointer -fno-optimize-sibling-calls
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_link_options(-fuse-ld=lld-19)
 
 if(OVERTURE_SANITIZERS)

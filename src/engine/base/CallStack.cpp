@@ -1,28 +1,87 @@
 #include "engine/base/CallStack.h"
 
-#include <algorithm>
+#include <cstdint>
 
-#include <dlfcn.h>
-#include <execinfo.h>
 #include <fmt/core.h>
+#include <pthread.h>
+
+#include "engine/base/Symbols.h"
 
 namespace overture::engine {
+namespace {
 
-CallStack CallStack::Capture(std::size_t skip) {
+/// What a frame pointer points at.
+struct FrameRecord {
+    const FrameRecord* caller;
+    const void* returnAddress;
+};
+
+/// Where this thread's stack ends, on the side of its oldest frame. 0 if that cannot be learnt.
+std::uintptr_t FindStackEnd() {
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+    void* lowest = nullptr;
+    std::size_t size = 0;
+    pthread_attr_getstack(&attributes, &lowest, &size);
+    pthread_attr_destroy(&attributes);
+    return reinterpret_cast<std::uintptr_t>(lowest) + size;
+}
+
+/// Hands out the return addresses from one frame outwards.
+class Unwinder {
+public:
+    explicit Unwinder(const void* frame) : record_(static_cast<const FrameRecord*>(frame)) {}
+
+    /// Null after the last. Code without frame pointers leaves any value in their place, so a link is
+    /// followed only further up this thread's stack; what lies there is no business of a sanitizer's.
+    [[clang::no_sanitize("address", "thread")]] const void* Next() {
+        thread_local const std::uintptr_t stackEnd = FindStackEnd();
+        if (!record_) return nullptr;
+
+        const FrameRecord& record = *record_;
+        const auto next = reinterpret_cast<std::uintptr_t>(record.caller);
+        const bool isSound = next > reinterpret_cast<std::uintptr_t>(record_) && next < stackEnd &&
+                             stackEnd - next >= sizeof(FrameRecord) && next % alignof(FrameRecord) == 0;
+        record_ = isSound ? record.caller : nullptr;
+        return record.returnAddress;
+    }
+
+private:
+    const FrameRecord* record_;
+};
+
+}  // namespace
+
+[[gnu::noinline]] CallStack CallStack::Capture(FrameTest inner) {
     CallStack stack;
-    const std::size_t count = backtrace(stack.addresses_.data(), static_cast<int>(stack.addresses_.size()));
-    const std::size_t dropped = std::min(skip + 1, count);
-    std::shift_left(stack.addresses_.begin(), stack.addresses_.end(), static_cast<std::ptrdiff_t>(dropped));
-    stack.count_ = count - dropped;
+    stack.inner_ = inner;
+    Unwinder unwinder(__builtin_frame_address(0));
+    while (stack.count_ < stack.addresses_.size()) {
+        const void* address = unwinder.Next();
+        if (!address) break;
+        stack.addresses_[stack.count_++] = address;
+    }
     return stack;
+}
+
+[[gnu::noinline]] void CallStack::Walk(const std::function<bool(const StackFrame&)>& visit) {
+    Unwinder unwinder(__builtin_frame_address(0));
+    while (const void* address = unwinder.Next()) {
+        for (const StackFrame& frame : FramesAt(address)) {
+            if (!visit(frame)) return;
+        }
+    }
 }
 
 std::string CallStack::ToText() const {
     std::string text;
-    for (std::size_t i = 0; i < count_; ++i) {
-        Dl_info symbol{};
-        dladdr(addresses_[i], &symbol);
-        text += fmt::format("{} ({})\n", symbol.dli_sname ? symbol.dli_sname : "?", addresses_[i]);
+    for (const void* address : std::span(addresses_).first(count_)) {
+        for (const StackFrame& frame : FramesAt(address)) {
+            if (text.empty() && inner_ && inner_(frame)) continue;
+            if (!text.empty()) text += '\n';
+            text += frame.function;
+            if (frame.line > 0) text += fmt::format(" (at {}:{})", frame.file, frame.line);
+        }
     }
     return text;
 }

@@ -2,22 +2,44 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace overture::engine {
 
+/// One call as the source has it, whether or not the compiler inlined it.
+struct StackFrame {
+    /// "TYPE.METHOD(PARAMETER,PARAMETER)". A free function has its namespace for a type, or else its file.
+    std::string function;
+    /// Empty and 0 for code without debug information.
+    std::string file;
+    int line = 0;
+};
+
 /// The return addresses of one moment of one thread. Cheap to take: names are looked up only when asked.
+/// Any thread.
+///
+/// Stacks are followed through frame pointers, so one may end early at a library that keeps none. The
+/// standard library's own frames are left out.
 class CallStack {
 public:
-    /// The caller's stack, without its `skip` innermost frames.
-    static CallStack Capture(std::size_t skip = 0);
+    using FrameTest = bool (*)(const StackFrame&);
 
-    /// A line for each frame, innermost first.
+    /// The caller's stack. It begins at the first frame that is not `inner`, so that code which reports for
+    /// others can leave itself out.
+    static CallStack Capture(FrameTest inner = nullptr);
+
+    /// Visits the caller's frames, innermost first and however many, until the visitor answers false.
+    /// Allocates only for an address that is met for the first time.
+    static void Walk(const std::function<bool(const StackFrame&)>& visit);
+
+    /// A line for each frame, innermost first: "FUNCTION (at FILE:LINE)". No line break follows the last.
     std::string ToText() const;
 
 private:
-    std::array<void*, 48> addresses_{};
+    std::array<const void*, 64> addresses_{};
     std::size_t count_ = 0;
+    FrameTest inner_ = nullptr;
 };
 
 }  // namespace overture::engine

@@ -6,8 +6,16 @@
 #include "engine/base/TypeName.h"
 
 namespace overture::engine {
+namespace {
 
-Error::Error(std::string message) : message_(std::move(message)), stack_(CallStack::Capture(1)) {}
+/// An inherited constructor keeps the name that it has in the base.
+bool IsConstructor(const StackFrame& frame) {
+    return frame.function.find(".Error(") != std::string::npos;
+}
+
+}  // namespace
+
+Error::Error(std::string message) : message_(std::move(message)), stack_(CallStack::Capture(IsConstructor)) {}
 
 void ThrowSystemError(std::string_view action, std::string_view subject) {
     const int code = errno;

@@ -37,6 +37,10 @@ void Publish(LogKind kind, std::string text, const CallStack& stack) {
     }
 }
 
+bool IsLoggingCall(const StackFrame& frame) {
+    return frame.function.starts_with("Log.");
+}
+
 bool IsHeard() {
     return IsMainThread() && !Log::Feed().IsEmpty();
 }
@@ -45,7 +49,7 @@ bool IsHeard() {
 
 void Log::Write(LogKind kind, std::string_view text) {
     Print(kind, text);
-    if (IsHeard()) Publish(kind, std::string(text), CallStack::Capture(1));
+    if (IsHeard()) Publish(kind, std::string(text), CallStack::Capture(IsLoggingCall));
 }
 
 void Log::Exception(const std::exception_ptr& failure) {

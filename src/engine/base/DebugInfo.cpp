@@ -1,0 +1,187 @@
+#include "engine/base/DebugInfo.h"
+
+#include <algorithm>
+#include <functional>
+#include <ranges>
+
+#include <dwarf.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/TypeName.h"
+
+namespace overture::engine {
+namespace {
+
+std::optional<Dwarf_Die> TypeOfEntry(Dwarf_Die entry) {
+    Dwarf_Attribute attribute;
+    Dwarf_Die type;
+    if (!dwarf_formref_die(dwarf_attr_integrate(&entry, DW_AT_type, &attribute), &type)) return std::nullopt;
+    return type;
+}
+
+Dwarf_Word NumberOf(Dwarf_Die entry, unsigned name) {
+    Dwarf_Attribute attribute;
+    Dwarf_Word number = 0;
+    dwarf_formudata(dwarf_attr(&entry, name, &attribute), &number);
+    return number;
+}
+
+std::string FileName(const char* name) {
+    return name ? Path(name).lexically_normal().string() : "";
+}
+
+/// The place of the instruction at the address.
+StackFrame PlaceOfCode(Dwarf_Die unit, std::uintptr_t address) {
+    StackFrame place;
+    if (Dwarf_Line* line = dwarf_getsrc_die(&unit, address)) {
+        place.file = FileName(dwarf_linesrc(line, nullptr, nullptr));
+        dwarf_lineno(line, &place.line);
+    }
+    return place;
+}
+
+/// The place from which an inlined function was called.
+StackFrame PlaceOfCall(Dwarf_Die unit, Dwarf_Die inlined) {
+    StackFrame place{.line = static_cast<int>(NumberOf(inlined, DW_AT_call_line))};
+    Dwarf_Files* files = nullptr;
+    if (dwarf_getsrcfiles(&unit, &files, nullptr) == 0) {
+        place.file = FileName(dwarf_filesrc(files, NumberOf(inlined, DW_AT_call_file), nullptr, nullptr));
+    }
+    return place;
+}
+
+/// An entry's own piece of a qualified name. Template arguments would bury the rest of a line.
+std::string_view ShortName(Dwarf_Die entry) {
+    const char* text = dwarf_diename(&entry);
+    if (!text) return dwarf_tag(&entry) == DW_TAG_class_type ? "lambda" : "";
+    const std::string_view name = text;
+    return name.starts_with("operator<") ? name : name.substr(0, name.find('<'));
+}
+
+}  // namespace
+
+DebugInfo::DebugInfo(const char* file) {
+    const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    dwarf_ = dwarf_begin(descriptor, DWARF_C_READ);
+    if (dwarf_) elf_cntl(dwarf_getelf(dwarf_), ELF_C_FDREAD);
+    close(descriptor);
+}
+
+DebugInfo::~DebugInfo() {
+    dwarf_end(dwarf_);
+}
+
+std::vector<StackFrame> DebugInfo::FramesAt(std::uintptr_t address) {
+    Entry unit;
+    std::vector<Entry> calls;
+    if (!dwarf_ || !dwarf_addrdie(dwarf_, address, &unit) || !FindCalls(unit, address, calls)) return {};
+
+    std::vector<StackFrame> frames;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        StackFrame frame = i == 0 ? PlaceOfCode(unit, address) : PlaceOfCall(unit, calls[i - 1]);
+        frame.function = Signature(calls[i], frame.file);
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+const std::vector<Dwarf_Die>& DebugInfo::Children(Entry entry) {
+    const auto [place, isNew] = children_.try_emplace(entry.addr);
+    Entry child;
+    if (isNew && dwarf_child(&entry, &child) == 0) {
+        do place->second.push_back(child);
+        while (dwarf_siblingof(&child, &child) == 0);
+    }
+    return place->second;
+}
+
+/// Adds the functions within the scope whose code holds the address, innermost first.
+bool DebugInfo::FindCalls(Entry scope, std::uintptr_t address, std::vector<Entry>& calls) {
+    for (Entry child : Children(scope)) {
+        const int tag = dwarf_tag(&child);
+        const bool isCall = tag == DW_TAG_subprogram || tag == DW_TAG_inlined_subroutine;
+        if (tag == DW_TAG_namespace) {
+            if (FindCalls(child, address, calls)) return true;
+        } else if ((isCall || tag == DW_TAG_lexical_block) && dwarf_haspc(&child, address) == 1) {
+            FindCalls(child, address, calls);
+            if (isCall) calls.push_back(child);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The scopes around the entry's declaration, outermost first, and last the declaration itself.
+std::vector<Dwarf_Die> DebugInfo::DeclarationPath(Entry entry) {
+    // A definition or an inlined copy stands elsewhere and borrows its name. The declaration is the entry in
+    // whose bytes that name lies.
+    Dwarf_Attribute name;
+    const bool isNamed = dwarf_attr_integrate(&entry, DW_AT_name, &name) != nullptr;
+    const void* const target = isNamed ? name.valp : entry.addr;
+
+    std::vector<Entry> path;
+    Entry scope;
+    if (!dwarf_cu_die(isNamed ? name.cu : entry.cu, &scope, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr)) {
+        return {entry};
+    }
+    while (true) {
+        const std::vector<Entry>& children = Children(scope);
+        const auto after = std::ranges::upper_bound(children, target, std::less<const void*>(), &Entry::addr);
+        if (after == children.begin()) return path.empty() ? std::vector{entry} : path;
+        scope = path.emplace_back(*std::prev(after));
+    }
+}
+
+std::string DebugInfo::Signature(Entry function, const std::string& file) {
+    std::string name = ReadableName(QualifiedName(function));
+    if (name.find('.') == std::string::npos) name = fmt::format("{}.{}", Path(file).stem().string(), name);
+    return fmt::format("{}({})", name, ReadableName(ParameterList(DeclarationPath(function).back())));
+}
+
+std::string DebugInfo::QualifiedName(Entry entry) {
+    const std::vector<Entry> path = DeclarationPath(entry);
+    std::string name;
+    for (Entry scope : path) {
+        if (dwarf_tag(&scope) == DW_TAG_subprogram && scope.addr != path.back().addr) {
+            // A lambda or a local class stands in its function's definition.
+            name = QualifiedName(scope);
+        } else if (const std::string_view piece = ShortName(scope); !piece.empty()) {
+            name.append(name.empty() ? "" : "::").append(piece);
+        }
+    }
+    return name;
+}
+
+std::string DebugInfo::ParameterList(Entry declaration) {
+    std::vector<std::string> types;
+    for (Entry child : Children(declaration)) {
+        if (dwarf_tag(&child) == DW_TAG_formal_parameter &&
+            !dwarf_hasattr_integrate(&child, DW_AT_artificial)) {
+            types.push_back(TypeName(TypeOfEntry(child)));
+        }
+    }
+    return fmt::format("{}", fmt::join(types, ","));
+}
+
+std::string DebugInfo::TypeName(std::optional<Entry> type) {
+    if (!type) return "void";
+    switch (dwarf_tag(&*type)) {
+        case DW_TAG_pointer_type: return TypeName(TypeOfEntry(*type)) + "*";
+        case DW_TAG_reference_type: return TypeName(TypeOfEntry(*type)) + "&";
+        case DW_TAG_rvalue_reference_type: return TypeName(TypeOfEntry(*type)) + "&&";
+        case DW_TAG_array_type: return TypeName(TypeOfEntry(*type)) + "[]";
+        case DW_TAG_const_type:
+        case DW_TAG_volatile_type:
+        case DW_TAG_restrict_type: return TypeName(TypeOfEntry(*type));
+        case DW_TAG_subroutine_type: return "function";
+        case DW_TAG_ptr_to_member_type: return "member";
+        default: return QualifiedName(*type);
+    }
+}
+
+}  // namespace overture::engine
