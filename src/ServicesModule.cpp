@@ -3,6 +3,16 @@
 #include "core/CsvConfig.h"
 #include "core/linker/CodeLinkerObject.h"
 #include "engine/reflect/Module.h"
+#include "launcher/BackgroundTimer.h"
+#include "launcher/GameAdvice.h"
+#include "launcher/GameAdviceAnimation.h"
+#include "launcher/GameLoaderBackground.h"
+#include "launcher/LauncherDialog.h"
+#include "launcher/LauncherExceptionPage.h"
+#include "launcher/LauncherLabel.h"
+#include "launcher/LauncherLoadingPage.h"
+#include "launcher/LauncherUiManager.h"
+#include "launcher/LoadingMusic.h"
 #include "localization/LoadingPageTranslateRow.h"
 #include "localization/LocalConfigManager.h"
 #include "native/BridgeReceiver.h"
@@ -15,6 +25,9 @@ void ListTypes([[maybe_unused]] Module& module) {
     module.Add<CsvConfig, CodeLinkerObject>();
     module.Add<AndroidBridgeReceiver, IosBridgeReceiver>();
     module.Add<LocalConfigManager, LoadingPageTranslateRow>();
+    module.Add<LauncherUiManager, LauncherLabel, LauncherDialog, LauncherExceptionPage>();
+    module.Add<LauncherLoadingPage, LoadingMusic, GameLoaderBackground, BackgroundTimer>();
+    module.Add<GameAdvice, GameAdviceAnimation>();
 }
 
 }  // namespace
