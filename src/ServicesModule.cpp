@@ -1,5 +1,9 @@
 #include "ServicesModule.h"
 
+#include "config/EnvManager.h"
+#include "config/GameManifestManager.h"
+#include "config/Remote.h"
+#include "config/RemoteMaintain.h"
 #include "core/CsvConfig.h"
 #include "core/linker/CodeLinkerObject.h"
 #include "engine/reflect/Module.h"
@@ -24,6 +28,7 @@ void ListTypes([[maybe_unused]] Module& module) {
     // In the order of the folders.
     module.Add<CsvConfig, CodeLinkerObject>();
     module.Add<AndroidBridgeReceiver, IosBridgeReceiver>();
+    module.Add<GameManifestManager, EnvManager, Remote, RemoteMaintain>();
     module.Add<LocalConfigManager, LoadingPageTranslateRow>();
     module.Add<LauncherUiManager, LauncherLabel, LauncherDialog, LauncherExceptionPage>();
     module.Add<LauncherLoadingPage, LoadingMusic, GameLoaderBackground, BackgroundTimer>();
