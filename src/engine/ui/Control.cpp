@@ -48,7 +48,7 @@ void Control::OnEnable() {
 }
 
 Ref<Visual> Control::DefaultFace() const {
-    return GetNode().GetBelow<Visual>();
+    return GetNode().GetBelow<Visual>(Among::All);
 }
 
 bool Control::Accepts(const PointerEvent& event) const {

@@ -40,7 +40,7 @@ const LayoutRect* SlidingControl::Track() const {
 }
 
 Ref<Visual> SlidingControl::DefaultFace() const {
-    return handle_ ? handle_->GetNode().GetBelow<Visual>() : nullptr;
+    return handle_ ? handle_->GetNode().GetBelow<Visual>(Among::All) : nullptr;
 }
 
 std::optional<Vec2> SlidingControl::PointOnTrack(const PointerEvent& event) const {

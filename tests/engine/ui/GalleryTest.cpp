@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "Stage.h"
+#include "TestCanvas.h"
 #include "engine/media/Images.h"
 #include "engine/ui/DropDown.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -17,9 +17,9 @@ constexpr std::string_view kEnglish =
 constexpr std::string_view kChinese =
     "需要下载更新内容（12.5M），是否继续？無法連接伺服器。「ダウンロード」を続けますか。";
 
-class Gallery : public testing::Test, public Stage {
+class Gallery : public testing::Test, public TestCanvas {
 protected:
-    explicit Gallery(DisplayMode mode = DisplayMode::Headless) : Stage(mode) {
+    explicit Gallery(DisplayMode mode = DisplayMode::Headless) : TestCanvas(mode) {
         game.WriteResource("Gallery.template",
                            ReadTextFile(SourceFolder() / "tests/engine/ui/files/Gallery.template"));
         page = BuiltInResources().Load<Template>("Gallery")->Root().Copy(canvas);

@@ -48,9 +48,9 @@ inline std::string Box(std::string_view name, Rect area, std::string_view compon
 }
 
 /// A game with a canvas on which a unit is a pixel, and pages from JSON.
-class Stage {
+class TestCanvas {
 public:
-    explicit Stage(engine::DisplayMode mode = engine::DisplayMode::None)
+    explicit TestCanvas(engine::DisplayMode mode = engine::DisplayMode::None)
         : game({.display = {.mode = mode, .width = 640, .height = 1136}}) {
         Modules::Add("UiTests", [](Module& module) { module.Add<Receiver>(); });
         canvas->Add<Canvas>();
