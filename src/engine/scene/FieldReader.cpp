@@ -1,6 +1,7 @@
 #include "engine/scene/FieldReader.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -19,9 +20,12 @@ constexpr int kDeepestNesting = 256;
 FieldReader::Json ParseJson(std::string_view text) {
     const auto limitDepth = [](int depth, FieldReader::Json::parse_event_t, const FieldReader::Json&) {
         if (depth > kDeepestNesting) throw FormatError("it is nested too deeply");
-        return true;
+        return false;
     };
-    return FieldReader::Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    // With a callback the parser takes quadratic time over an array of objects, so that pass keeps nothing.
+    std::ignore =
+        FieldReader::Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    return FieldReader::Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
 }
 
 /// The parser's messages begin with an identifier in brackets that tells a person nothing.
@@ -155,7 +159,9 @@ void FieldReader::ReadFields(const Json& json, const Value& record,
     for (const auto& member : json.items()) {
         if (std::ranges::count(reserved, member.key()) != 0) continue;
         const Field* field = record.GetType().FindField(member.key());
-        if (!field || field->IsStatic()) {
+        const bool isKnown = field && !field->IsStatic();
+        if (isTolerant_ && (!isKnown || member.value().is_null())) continue;
+        if (!isKnown) {
             throw FormatError("{} has no field \"{}\"", record.GetType().FullName(), member.key());
         }
         ReadField(member.value(), record, *field);

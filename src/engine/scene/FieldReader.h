@@ -35,6 +35,10 @@ public:
     /// Lets references be read. The function gives null for a path that leads nowhere.
     void SetNodeFinder(std::function<Node*(std::string_view path)> find) { findNode_ = std::move(find); }
 
+    /// For a document from a peer, which may be of another version: a member that is null or that the record
+    /// lacks is passed over.
+    void Tolerate() { isTolerant_ = true; }
+
     /// Reads into the very object that `target` is.
     void Read(const Json& json, const Value& target);
     template <class T>
@@ -68,6 +72,7 @@ private:
     AssetSource* assets_;
     std::function<Node*(std::string_view)> findNode_;
     std::vector<std::string> place_;
+    bool isTolerant_ = false;
 };
 
 }  // namespace overture::engine
