@@ -22,6 +22,17 @@ std::size_t UnitsOf(char32_t character) {
     return character > 0xFFFF ? 2 : 1;
 }
 
+/// Most text is ASCII, which needs no decoding and is passed eight bytes at a time.
+std::size_t AsciiPrefixSize(std::string_view text) {
+    std::size_t size = 0;
+    for (std::uint64_t word = 0; size + sizeof word <= text.size(); size += sizeof word) {
+        std::memcpy(&word, text.data() + size, sizeof word);
+        if (word & 0x8080808080808080) break;
+    }
+    while (size < text.size() && (text[size] & 0x80) == 0) ++size;
+    return size;
+}
+
 std::string FromUtf16Bytes(ByteView bytes, bool bigEndian) {
     std::u16string units;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -72,10 +83,20 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 std::string ValidUtf8(std::string_view text) {
-    if (IsValidUtf8(text)) return std::string(text);
     std::string valid;
-    while (!text.empty()) AppendCharacter(valid, TakeCharacter(text));
+    valid.reserve(text.size());
+    AppendValidUtf8(valid, text);
     return valid;
+}
+
+void AppendValidUtf8(std::string& valid, std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t ascii = AsciiPrefixSize(text);
+        const std::size_t sound = utf8::find_invalid(text.begin() + ascii, text.end()) - text.begin();
+        valid.append(text.substr(0, sound));
+        text.remove_prefix(sound);
+        if (!text.empty()) AppendCharacter(valid, TakeCharacter(text));
+    }
 }
 
 std::string DecodeText(ByteView bytes) {
@@ -106,14 +127,12 @@ std::string FromUtf16(std::u16string_view units) {
 }
 
 std::size_t Utf16Length(std::string_view text) {
-    // Most texts are ASCII throughout, and this loop finds that out many bytes at a time.
-    unsigned char bits = 0;
-    for (const char byte : text) bits |= static_cast<unsigned char>(byte);
-    if (bits < 0x80) return text.size();
-
-    std::size_t length = 0;
-    while (!text.empty()) length += UnitsOf(TakeCharacter(text));
-    return length;
+    for (std::size_t length = 0;; length += UnitsOf(TakeCharacter(text))) {
+        const std::size_t ascii = AsciiPrefixSize(text);
+        length += ascii;
+        text.remove_prefix(ascii);
+        if (text.empty()) return length;
+    }
 }
 
 std::string_view Utf16Prefix(std::string_view text, std::size_t units) {

@@ -18,6 +18,7 @@ void AppendCharacter(std::string& text, char32_t character);
 bool IsValidUtf8(std::string_view text);
 /// The text with everything malformed replaced.
 std::string ValidUtf8(std::string_view text);
+void AppendValidUtf8(std::string& valid, std::string_view text);
 /// The content of a text file: UTF-8, or whatever its byte-order mark announces (UTF-8 or UTF-16).
 std::string DecodeText(ByteView bytes);
 
