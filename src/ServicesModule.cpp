@@ -4,6 +4,9 @@
 #include "config/GameManifestManager.h"
 #include "config/Remote.h"
 #include "config/RemoteMaintain.h"
+#include "console/CDebugBosster.h"
+#include "console/ManagedLogFile.h"
+#include "console/remote/CDebugRemoteListener.h"
 #include "core/CsvConfig.h"
 #include "core/linker/CodeLinkerObject.h"
 #include "engine/reflect/Module.h"
@@ -29,6 +32,9 @@ void ListTypes([[maybe_unused]] Module& module) {
     module.Add<CsvConfig, CodeLinkerObject>();
     module.Add<AndroidBridgeReceiver, IosBridgeReceiver>();
     module.Add<GameManifestManager, EnvManager, Remote, RemoteMaintain>();
+    module.Add<CDebugRemoteListener>()
+        .AddStartupHook(CDebugBosster::RuntimeOnLoad)
+        .AddStartupHook(ManagedLogFile::TryArchiveOnPlay);
     module.Add<LocalConfigManager, LoadingPageTranslateRow>();
     module.Add<LauncherUiManager, LauncherLabel, LauncherDialog, LauncherExceptionPage>();
     module.Add<LauncherLoadingPage, LoadingMusic, GameLoaderBackground, BackgroundTimer>();

@@ -1,0 +1,94 @@
+// Records of 100 bytes, each with the kernel before its call returns.
+
+#include <algorithm>
+#include <ctime>
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "Harness.h"
+#include "console/CDebug.h"
+#include "console/CDebugSettings.h"
+#include "console/ManagedLogFile.h"
+#include "support/TestGame.h"
+
+namespace overture::bench {
+namespace {
+
+constexpr int kRecords = 2000;
+constexpr int kFrames = 10;
+const std::string kMessage(100, 'm');
+
+/// Logs from at least so many frames deep.
+[[gnu::noinline]] void LogRecords(int depth) {
+    if (depth > 1) return LogRecords(depth - 1);
+    for (int i = 0; i < kRecords; ++i) CDebug::Log(kMessage);
+}
+
+Contender Console(int stackLines) {
+    return {.run = [] { LogRecords(kFrames); },
+            .prepare =
+                [stackLines] {
+                    ManagedLogFile::CleanUpManagedLogFile();
+                    CDebugSettings::Instance().SetLogWriteLine(stackLines);
+                    CDebug::Log("opens the files");
+                }};
+}
+
+void RequireRecords(int stackLines) {
+    const Contender console = Console(stackLines);
+    console.prepare();
+    console.run();
+    LogFile& set = *ManagedLogFile::Current();
+    Require(set.logCount() == kRecords + 1, "every record is in the index");
+    const std::string text = set[kRecords].msg();
+    Require(text.starts_with(kMessage) && std::ranges::count(text, '\n') == stackLines, "a record is whole");
+}
+
+/// The same two files through spdlog, without its locks.
+class SpdlogFiles {
+public:
+    void Open() {
+        texts_ = Create("texts", "%v\n#End");
+        index_ = Create("index", "%v");
+    }
+
+    void LogRecords() {
+        constexpr std::size_t kEndSize = 6;
+        for (std::size_t i = 0; i < kRecords; ++i) {
+            texts_->info(kMessage);
+            index_->info("{}_{}_{}_{}_{}_{}_{}_{}", 0, kNotClassified, 1, std::time(nullptr),
+                         i * (kMessage.size() + kEndSize), kMessage.size(), kMessage.size(),
+                         "Not_Classified");
+        }
+    }
+
+private:
+    std::unique_ptr<spdlog::logger> Create(const char* name, const char* pattern) const {
+        engine::RemoveFile(folder_ / name);
+        auto logger = std::make_unique<spdlog::logger>(
+            name, std::make_shared<spdlog::sinks::basic_file_sink_st>(folder_ / name));
+        logger->set_pattern(pattern);
+        logger->flush_on(spdlog::level::info);
+        return logger;
+    }
+
+    test::TemporaryFolder folder_;
+    std::unique_ptr<spdlog::logger> texts_, index_;
+};
+
+}  // namespace
+
+void Run() {
+    const test::TestGame game;
+    game.WriteResource("CDebugSettings.settings", R"({"_SubSystemDefinedAssembly": []})");
+    RequireRecords(0);
+    RequireRecords(kFrames);
+
+    SpdlogFiles reference;
+    Compare("log.plain", Console(0),
+            {.run = [&] { reference.LogRecords(); }, .prepare = [&] { reference.Open(); }});
+    Compare("log.stack", Console(kFrames), Console(0));
+}
+
+}  // namespace overture::bench

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Files.h"
+
+namespace overture {
+
+/// What record files and the index have in common: UTF-8 behind a byte-order mark, only ever appended to.
+/// Positions count bytes from the start of the file, the mark included. Failures are `IoError`s.
+class LogTextFile {
+public:
+    /// Creates the file and its folder where they are missing.
+    explicit LogTextFile(Path path);
+
+    const Path& GetPath() const { return path_; }
+    bool IsOpen() const { return static_cast<bool>(file_); }
+    void Close() { file_ = {}; }
+
+    std::int64_t Size() const;
+    /// Returns the text's position, which for the first text is 0. The text is with the operating system by
+    /// then, so it outlives the process.
+    std::int64_t Append(std::string_view text);
+    /// At most `limit` bytes of text. Reading at 0 passes over the mark.
+    std::string Read(std::int64_t position,
+                     std::int64_t limit = std::numeric_limits<std::int32_t>::max()) const;
+    /// The line at `position` without its line break; `position` moves on to the next. Empty at the end.
+    std::string ReadLine(std::int64_t& position) const;
+    /// Where the text that is found under `position` really begins.
+    std::int64_t SkipMark(std::int64_t position) const;
+
+private:
+    std::string ReadRaw(std::int64_t position, std::int64_t limit) const;
+
+    Path path_;
+    engine::FileDescriptor file_;
+};
+
+}  // namespace overture

@@ -1,0 +1,44 @@
+#include "console/LogWriter.h"
+
+#include "console/LogReader.h"
+#include "console/LogTextFile.h"
+#include "engine/base/Strings.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace overture {
+
+std::optional<LogReader> LogWriter::Write(LogTextFile& writer) const {
+    LogReader entry;
+    if (!Write(writer, entry)) return std::nullopt;
+    return entry;
+}
+
+bool LogWriter::Write(LogTextFile& writer, LogReader& entry) const {
+    if (!writer.IsOpen()) return false;
+
+    static std::string buffer;
+    buffer.clear();
+    engine::AppendValidUtf8(buffer, msgSb ? *msgSb : msg);
+    entry.msgLength = static_cast<std::int32_t>(engine::Utf16Length(buffer));
+    entry.msgIndex = writer.Append(buffer.append("\n").append(LogReader::END).append("\n"));
+
+    entry.instanceId = instanceId;
+    entry.subSystem = logSubSystem;
+    entry.level = level;
+    entry.timeSpan = time;
+    entry.stackTrackStartIndex = stackTrackStartIndex;
+    entry.logFileName = logFileName;
+    return true;
+}
+
+void LogWriter::Describe(TypeBuilder<LogWriter>& type) {
+    type.Field("instanceId", &LogWriter::instanceId)
+        .Field("logSubSystem", &LogWriter::logSubSystem)
+        .Field("level", &LogWriter::level)
+        .Field("time", &LogWriter::time)
+        .Field("msg", &LogWriter::msg)
+        .Field("stackTrackStartIndex", &LogWriter::stackTrackStartIndex)
+        .Field("logFileName", &LogWriter::logFileName);
+}
+
+}  // namespace overture

@@ -1,0 +1,143 @@
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include "ConsoleGame.h"
+#include "engine/base/FolderListing.h"
+
+namespace overture::test {
+namespace {
+
+using engine::KeyValueStore;
+using testing::ElementsAre;
+
+class Rotation : public ConsoleGame {
+protected:
+    Rotation() {
+        ManagedLogFile::OnCurrentLogFileChanged.Connect([this] { ++changes; });
+    }
+
+    static std::vector<std::string> Folders() {
+        std::vector<std::string> names;
+        for (const Path& folder :
+             engine::ListFolders(LogFilePathConfig::versionRoot(), SearchOption::TopDirectoryOnly)) {
+            names.push_back(folder.filename());
+        }
+        return names;
+    }
+
+    int changes = 0;
+};
+
+TEST_F(Rotation, PassesOverASetWithoutRecords) {
+    ManagedLogFile::TryArchiveOnPlay();
+    EXPECT_THAT(Folders(), testing::IsEmpty());
+    ManagedLogFile::Current();
+    ManagedLogFile::TryArchiveOnPlay();
+    CDebug::Log("first");
+    KeyValueStore::SetInt("CDebugConfig.ArchiveOnPlay", 2);
+    ManagedLogFile::TryArchiveOnPlay();
+
+    EXPECT_TRUE(engine::IsFile(engine::System::PersistentFolder() / "Tessavane/0.1.5/0/Not_Classified"));
+    EXPECT_FALSE(KeyValueStore::Has("LogFileId"));
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(Rotation, AtStartUpKeepsOnlyTheWindow) {
+    KeyValueStore::SetInt("LogFileId", 7);
+    for (const char* name : {"-1", "5", "7", "9", "old"}) {
+        engine::ReplaceFile(LogFilePathConfig::versionRoot() / name / "Town", "text");
+    }
+    EXPECT_THAT(ManagedLogFile::GetAvaliableArchivedLogFile(), ElementsAre(7));
+    const auto doomed = ManagedLogFile::GetLogFile(5);
+    ManagedLogFile::GetLogFile(6);
+    EXPECT_THAT(ManagedLogFile::GetAvaliableArchivedLogFile(), ElementsAre(7, 6, 5));
+
+    game.WriteResource("Boot.scene", R"({"nodes": []})");
+    game.App().Start();
+
+    EXPECT_EQ(KeyValueStore::GetInt("LogFileId"), 8);
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(Folders(), ElementsAre("6", "7", "old"));
+    EXPECT_THROW(doomed->logCount(), NullValueError);
+    CDebug::Log("new run");
+    EXPECT_THAT(ManagedLogFile::GetAvaliableArchivedLogFile(), ElementsAre(8, 7, 6));
+}
+
+TEST_F(Rotation, AFullSetHandsOverWithoutLosingARecord) {
+    Settings().SetErrorWriteLine(1);
+    ManagedLogFile::OnCurrentLogFileChanged.Connect([] { CDebug::LogError("rotated"); });
+    int appended = 0;
+    ManagedLogFile::Current()->OnAppendLog.Connect([&] { ++appended; });
+
+    for (int i = 0; i < 100'000; ++i) CDebug::Log("x");
+    CDebug::LogError("one too many");
+
+    EXPECT_EQ(appended, 100'000);
+    EXPECT_EQ(ManagedLogFile::GetLogFile(0)->logCount(), 100'000);
+    EXPECT_THAT(TextsOf(*ManagedLogFile::GetLogFile(1)),
+                ElementsAre(testing::StartsWith("rotated\n"), testing::StartsWith("one too many\n")));
+}
+
+TEST_F(Rotation, ACleanUpRemovesEveryVersionEvenFromAHandler) {
+    engine::CreateFolder(LogFilePathConfig::root() / "0.0.1");
+    ManagedLogFile::Current()->OnAppendLog.Connect(ManagedLogFile::CleanUpManagedLogFile);
+    CDebug::Log("before");
+    EXPECT_FALSE(engine::IsFolder(LogFilePathConfig::root()));
+
+    CDebug::Log("after");
+    EXPECT_THAT(Folders(), ElementsAre("1"));
+    EXPECT_EQ(KeyValueStore::GetInt("LogFileId"), 1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(LogRoot, LiesBesideTheGameFolderInTheEditor) {
+    const TestGame game({.system = {.platform = engine::Platform::Editor}});
+    EXPECT_EQ(LogFilePathConfig::root(), engine::System::GameFolder().parent_path() / "Tessavane");
+}
+
+/// Of many lengths, so that writes cross page boundaries, where a kill can tear them.
+std::string NumberedText(int run, int number) {
+    return fmt::format("{}.{} 😀{}", run, number, std::string(number * 997 % 9000, 'x'));
+}
+
+[[noreturn]] void LogUntilKilled(int run, std::atomic<int>& returned) noexcept {
+    for (; returned < 1000; ++returned) CDebug::Log(NumberedText(run, returned), returned % 3);
+    while (true) pause();
+}
+
+using KilledWriter = ConsoleGame;
+
+TEST_F(KilledWriter, LosesNoRecordWhoseCallHasReturned) {
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    std::atomic<int>& returned = *new (shared) std::atomic<int>;
+    Settings();
+
+    // Each run appends to what the runs before it have left.
+    int checked = 0;
+    for (int run = 0; run < 100; ++run) {
+        returned = 0;
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) LogUntilKilled(run, returned);
+        while (returned < run % 10) ASSERT_EQ(waitpid(writer, nullptr, WNOHANG), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(run * 3));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        LogFile set(SetFolder(0), 0);
+        const int written = set.logCount() - checked;
+        ASSERT_THAT(written, testing::AnyOf(returned.load(), returned + 1)) << run;
+        for (int i = 0; i < written; ++i) {
+            const LogReader entry = set[checked++];
+            if (i < returned || !entry.IsBrokenReader) ASSERT_EQ(entry.msg(), NumberedText(run, i));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace overture::test
