@@ -14,10 +14,12 @@
 #include "launcher/GameAdvice.h"
 #include "launcher/GameAdviceAnimation.h"
 #include "launcher/GameLoaderBackground.h"
+#include "launcher/GameLogo.h"
 #include "launcher/LauncherDialog.h"
 #include "launcher/LauncherExceptionPage.h"
 #include "launcher/LauncherLabel.h"
 #include "launcher/LauncherLoadingPage.h"
+#include "launcher/LauncherSplashPage.h"
 #include "launcher/LauncherUiManager.h"
 #include "launcher/LoadingMusic.h"
 #include "localization/LoadingPageTranslateRow.h"
@@ -38,7 +40,7 @@ void ListTypes([[maybe_unused]] Module& module) {
     module.Add<LocalConfigManager, LoadingPageTranslateRow>();
     module.Add<LauncherUiManager, LauncherLabel, LauncherDialog, LauncherExceptionPage>();
     module.Add<LauncherLoadingPage, LoadingMusic, GameLoaderBackground, BackgroundTimer>();
-    module.Add<GameAdvice, GameAdviceAnimation>();
+    module.Add<LauncherSplashPage, GameAdvice, GameAdviceAnimation, GameLogo>();
 }
 
 }  // namespace
