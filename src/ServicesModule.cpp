@@ -24,6 +24,12 @@
 #include "launcher/LoadingMusic.h"
 #include "localization/LoadingPageTranslateRow.h"
 #include "localization/LocalConfigManager.h"
+#include "localization/LocalizationManager.h"
+#include "localization/ObjectLocalizer.h"
+#include "localization/PositionLocalizer.h"
+#include "localization/TextFontLocalizer.h"
+#include "localization/TextLocalizer.h"
+#include "localization/TransformedTextLocalizer.h"
 #include "native/BridgeReceiver.h"
 
 namespace overture {
@@ -38,6 +44,8 @@ void ListTypes([[maybe_unused]] Module& module) {
         .AddStartupHook(CDebugBosster::RuntimeOnLoad)
         .AddStartupHook(ManagedLogFile::TryArchiveOnPlay);
     module.Add<LocalConfigManager, LoadingPageTranslateRow>();
+    module.Add<LocalizationManager, TextLocalizer, TextFontLocalizer, TransformedTextLocalizer>();
+    module.Add<ObjectLocalizer, PositionLocalizer>();
     module.Add<LauncherUiManager, LauncherLabel, LauncherDialog, LauncherExceptionPage>();
     module.Add<LauncherLoadingPage, LoadingMusic, GameLoaderBackground, BackgroundTimer>();
     module.Add<LauncherSplashPage, GameAdvice, GameAdviceAnimation, GameLogo>();
