@@ -13,6 +13,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/media/AudioOutput.h"
 #include "engine/net/HttpClient.h"
+#include "engine/packages/Packages.h"
 #include "engine/reflect/Module.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/scene/Layers.h"
@@ -79,6 +80,7 @@ Application::~Application() {
     AbandonWaitingTasks();
     Lifecycle::RunDestructions();
     AudioOutput::Close();
+    Packages::Shutdown();
     BuiltInResources().ReleaseAll();
     KeyValueStore::Close();
 }

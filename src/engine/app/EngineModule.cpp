@@ -4,6 +4,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/MediaFormats.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/packages/SpriteSheet.h"
 #include "engine/reflect/Module.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Template.h"
@@ -20,6 +21,7 @@ void RegisterAssetFormats() {
     AssetFormat::Register(TypeOf<Template>(),
                           {{std::string(Template::kExtension)},
                            [](const AssetFile& file) { return std::make_shared<Template>(file); }});
+    AssetFormat::Register(TypeOf<SpriteSheet>(), {{std::string(SpriteSheet::kExtension)}});
 }
 
 void ListTypes(Module& module) {

@@ -66,6 +66,10 @@ void ReplaceFile(const Path& path, std::string_view content) {
     ReplaceFile(path, AsBytes(content));
 }
 
+void RenameFile(const Path& from, const Path& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) ThrowSystemError("replace", to.native());
+}
+
 void CreateFolder(const Path& path) {
     if (path.empty()) return;
     std::error_code error;

@@ -25,6 +25,9 @@ std::string ReadTextFile(const Path& path);
 void ReplaceFile(const Path& path, ByteView content);
 void ReplaceFile(const Path& path, std::string_view content);
 
+/// Takes the place of any file at `to` in one step. Both are on the same file system.
+void RenameFile(const Path& from, const Path& to);
+
 /// Creates the folder and its missing parents.
 void CreateFolder(const Path& path);
 /// Removing what is not there is no error.

@@ -4,9 +4,12 @@
 #include <openssl/evp.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Files.h"
 
 namespace overture::engine {
 namespace {
+
+constexpr std::size_t kFilePiece = 64 << 10;
 
 void Check(bool succeeded) {
     if (!succeeded) throw InvalidOperationError("the hash function is not available");
@@ -25,6 +28,16 @@ Hasher::Hasher(HashKind kind) : context_(EVP_MD_CTX_new()) {
 
 void Hasher::Add(ByteView bytes) {
     Check(EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(context_.get()), bytes.data(), bytes.size()));
+}
+
+std::uint64_t Hasher::AddFile(const FileDescriptor& file) {
+    Bytes buffer(kFilePiece);
+    std::uint64_t size = 0;
+    while (const std::size_t count = file.ReadAt(size, buffer)) {
+        Add(ByteView(buffer).first(count));
+        size += count;
+    }
+    return size;
 }
 
 Bytes Hasher::Finish() {

@@ -7,6 +7,8 @@
 
 namespace overture::engine {
 
+class FileDescriptor;
+
 enum class HashKind { Md5, Sha256 };
 
 /// Hashes data that arrives in pieces. One thread at a time.
@@ -15,6 +17,8 @@ public:
     explicit Hasher(HashKind kind);
 
     void Add(ByteView bytes);
+    /// Adds the whole file, a piece at a time, and says how long it was. Throws `IoError`.
+    std::uint64_t AddFile(const FileDescriptor& file);
     /// The digest of all that was added. The hasher then starts anew.
     Bytes Finish();
 

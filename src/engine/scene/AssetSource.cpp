@@ -12,6 +12,7 @@ namespace overture::engine {
 namespace {
 
 std::map<const Type*, AssetFormat> formats;
+std::map<std::string, const Type*> typesByExtension;
 
 std::vector<std::string> FileNamesFor(std::string_view path, std::span<const std::string> extensions) {
     std::vector<std::string> names;
@@ -25,7 +26,13 @@ std::vector<std::string> FileNamesFor(std::string_view path, std::span<const std
 }  // namespace
 
 void AssetFormat::Register(const Type& type, AssetFormat format) {
+    for (const std::string& extension : format.extensions) typesByExtension.try_emplace(extension, &type);
     formats[&type] = std::move(format);
+}
+
+const Type* AssetFormat::TypeOfFile(const Path& file) {
+    const auto found = typesByExtension.find(file.extension());
+    return found == typesByExtension.end() ? nullptr : found->second;
 }
 
 const AssetFormat& AssetFormat::Of(const Type& type) {

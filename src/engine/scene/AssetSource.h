@@ -38,6 +38,8 @@ struct AssetFormat {
 
     static void Register(const Type& type, AssetFormat format);
     static const AssetFormat& Of(const Type& type);
+    /// The first type that registered the file's extension, or null.
+    static const Type* TypeOfFile(const Path& file);
 };
 
 /// A new asset of the type, with its fields set from the file. Throws `FormatError`.

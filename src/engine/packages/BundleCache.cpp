@@ -1,0 +1,121 @@
+#include "engine/packages/BundleCache.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/Hash.h"
+#include "engine/base/Log.h"
+#include "engine/task/ThreadPool.h"
+
+namespace overture::engine {
+namespace {
+
+constexpr std::string_view kSavedManifest = "saved.manifest";
+
+/// A folder that cannot be listed is an empty cache.
+std::vector<Path> FilesIn(const Path& folder) {
+    std::vector<Path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; entry != end;
+         entry.increment(error)) {
+        files.push_back(entry->path());
+    }
+    return files;
+}
+
+bool IsNamedByItsHash(const Path& file) {
+    try {
+        Hasher hasher(HashKind::Sha256);
+        hasher.AddFile(FileDescriptor(file, O_RDONLY));
+        return ToHex(hasher.Finish()) == file.stem();
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+Task<> BundleCache::CheckAll() {
+    std::vector<Task<>> checks;
+    for (const Path& file : FilesIn(folder_)) {
+        if (file.extension() != BundleInfo::kExtension) continue;
+        checks.push_back(ThreadPool::Run([self = shared_from_this(), file] { self->Check(file); }));
+    }
+    for (const Task<>& check : checks) co_await check;
+}
+
+void BundleCache::Check(const Path& file) {
+    // Taken first, so that a write during the hashing spoils it.
+    const std::optional<Stamp> stamp = StampOf(file);
+    if (IsNamedByItsHash(file)) {
+        Trust(file, stamp);
+    } else {
+        Log::Warning("[Packages] {} is damaged and will be fetched again", file.filename().string());
+        unlink(file.c_str());
+    }
+}
+
+bool BundleCache::Has(const BundleInfo& bundle) const {
+    std::unique_lock lock(mutex_);
+    const auto found = trusted_.find(bundle.hash);
+    if (found == trusted_.end()) return false;
+    const Stamp stamp = found->second;
+    lock.unlock();
+    return stamp.size == bundle.size && StampOf(PathOf(bundle)) == stamp;
+}
+
+std::int64_t BundleCache::ResumePoint(const BundleInfo& bundle) const {
+    const std::optional<Stamp> partial = StampOf(PartialPathOf(bundle));
+    if (!partial || partial->size > bundle.size) return 0;
+    return std::min(partial->size, bundle.size - 1);
+}
+
+void BundleCache::Admit(const BundleInfo& bundle) {
+    const Path file = PathOf(bundle);
+    RenameFile(PartialPathOf(bundle), file);
+    Trust(file, StampOf(file));
+}
+
+void BundleCache::Evict(const BundleInfo& bundle) {
+    unlink(PathOf(bundle).c_str());
+    const std::scoped_lock lock(mutex_);
+    trusted_.erase(bundle.hash);
+}
+
+std::optional<std::string> BundleCache::SavedManifest() const {
+    try {
+        return std::string(AsText(ReadFile(folder_ / kSavedManifest)));
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
+void BundleCache::Save(const Manifest& manifest, const std::string& text) {
+    if (SavedManifest() != text) ReplaceFile(folder_ / kSavedManifest, text);
+
+    std::set<Path> named{kSavedManifest};
+    for (const BundleInfo& bundle : manifest.Bundles()) named.insert(bundle.FileName());
+    for (const Path& file : FilesIn(folder_)) {
+        if (!named.contains(file.filename())) RemoveFile(file);
+    }
+}
+
+std::optional<BundleCache::Stamp> BundleCache::StampOf(const Path& file) {
+    struct stat status{};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return Stamp{status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
+void BundleCache::Trust(const Path& file, std::optional<Stamp> stamp) {
+    if (!stamp) return;
+    const std::scoped_lock lock(mutex_);
+    trusted_.insert_or_assign(file.stem(), *stamp);
+}
+
+}  // namespace overture::engine

@@ -1,0 +1,176 @@
+#include <thread>
+
+#include "HostedPackage.h"
+#include "engine/packages/PartialBundle.h"
+
+namespace overture::test {
+namespace {
+
+using namespace engine;
+using namespace testing;
+using namespace std::chrono_literals;
+
+class Downloads : public HostedPackage {
+protected:
+    /// Makes the package one bundle of about 100 kB that is still to fetch.
+    void PublishOne() {
+        bundle = publisher.Publish("1", {{"a.bytes", content}}).Bundles().front();
+        path = "/" + bundle.FileName();
+        Restart();
+        UpdateManifest();
+        server.ForgetRequests();
+    }
+
+    void PublishMany(int count) {
+        Publisher::Files files;
+        for (int i = 0; i < count; ++i) files[fmt::format("{}.bytes", i)] = Noise(2000, i);
+        publisher.Publish("1", files);
+        Restart();
+        UpdateManifest();
+        server.ForgetRequests();
+    }
+
+    std::vector<std::string> Ranges() const {
+        std::vector<std::string> ranges;
+        for (ServedRequest& request : server.Requests()) ranges.push_back(request.headers["range"]);
+        return ranges;
+    }
+
+    /// Checks each report against the one before.
+    DownloadCallbacks Watch() {
+        last = {};
+        return {.onProgress = [this](const DownloadProgress& now) {
+            EXPECT_THAT(now.doneBytes, AllOf(Ge(last.doneBytes), Le(now.totalBytes)));
+            EXPECT_THAT(now.doneFiles, AllOf(Ge(last.doneFiles), Le(now.totalFiles)));
+            last = now;
+        }};
+    }
+
+    const std::string content = Noise(100'000, 7);
+    BundleInfo bundle;
+    std::string path;
+    DownloadProgress last;
+};
+
+TEST_F(Downloads, ResumeByRangeWithinARunAndAfterARestart) {
+    PublishOne();
+    server.Misbehave(path, {.cutAt = 10'000}, 2);
+    EXPECT_THAT([&] { Download({.retries = 1}); }, Fails<IoError>(bundle.FileName()));
+    EXPECT_THAT(Ranges(), ElementsAre("", "bytes=10000-"));
+
+    Restart();
+    UpdateManifest();
+    server.ForgetRequests();
+    const std::int64_t left = bundle.size - 20'000;
+    EXPECT_EQ(Main().CreateDownloader({}).byteCount, left);
+    Download({}, Watch());
+    EXPECT_THAT(Ranges(), ElementsAre("bytes=20000-"));
+    EXPECT_EQ(last, (DownloadProgress{1, 1, left, left}));
+    EXPECT_EQ(Read("a.bytes"), content);
+}
+
+TEST_F(Downloads, StartOverWhenRangesAreIgnoredOrWhatWasKeptIsBad) {
+    PublishOne();
+    server.Misbehave(path, {.corruptAt = 5, .cutAt = 60'000}, 1);
+    server.Misbehave(path, {}, 1);
+    server.Misbehave(path, {.cutAt = 30'000}, 1);
+    server.Misbehave(path, {.ignoreRange = true}, 1);
+    Download({}, Watch());
+    EXPECT_THAT(Ranges(), ElementsAre("", "bytes=60000-", "", "bytes=30000-"));
+    EXPECT_EQ(last, (DownloadProgress{1, 1, bundle.size, bundle.size}));
+    EXPECT_EQ(Read("a.bytes"), content);
+}
+
+TEST_F(Downloads, AWrongAnswerCostsNoProgressAndNeverEntersTheCache) {
+    PublishOne();
+    server.Misbehave(path, {.cutAt = 10'000}, 1);
+    server.Misbehave(path, {.content = "<html>Please log in</html>", .ignoreRange = true}, 1);
+    server.Misbehave(path, {.status = 503}, 1);
+    server.Misbehave(path, {.content = std::string(bundle.size + 1, 'x')});
+
+    std::vector<std::string> errors;
+    const auto onError = [&](const std::string& file, const std::string& error) {
+        errors.push_back(file + " " + error);
+        throw Error("a failing callback");
+    };
+    EXPECT_THAT([&] { Download({}, {.onError = onError}); }, Fails<IoError>("where the manifest says"));
+    EXPECT_THAT(errors, ElementsAre(StartsWith(bundle.FileName() + " the server has")));
+    EXPECT_EQ(game.Logged().Count("a failing callback"), 1);
+    EXPECT_THAT(Ranges(), ElementsAre("", "bytes=10000-", "bytes=10000-", "bytes=10000-"));
+    EXPECT_THAT(FilesIn(Cache()), ElementsAre(bundle.hash + ".partial"));
+}
+
+TEST_F(Downloads, AnAnswerOfNoStatedLengthIsCutOffAtTheDeclaredSize) {
+    PublishOne();
+    BundleCache cache(Cache());
+    PartialBundle file(cache, bundle, 0);
+    file.Expect({.status = 200});
+    file.Append(Bytes(bundle.size));
+    EXPECT_THAT([&] { file.Append(Bytes(1)); }, Fails<IoError>("more than"));
+    EXPECT_EQ(std::filesystem::file_size(cache.PartialPathOf(bundle)), 0U);
+}
+
+TEST_F(Downloads, TheTimeOutIsForStallsAndNotForSlowFiles) {
+    PublishOne();
+    server.Misbehave(path, {.stallAt = 1000}, 1);
+    EXPECT_THAT([&] { Download({.retries = 0, .timeout = 200ms}); }, Fails<IoError>());
+
+    server.Misbehave(path, {.bytesPerSecond = 30'000});
+    const double start = Clock::RealNow();
+    Download({.retries = 0, .timeout = 2s});
+    EXPECT_GT(Clock::RealNow() - start, 2);
+}
+
+TEST_F(Downloads, KeepTheConcurrencyAndStopAllWhenOneFileHasFailed) {
+    PublishMany(8);
+    server.Misbehave("/", {.stallAt = 100}, 2);
+    server.Misbehave("/", {.status = 404});
+    EXPECT_THAT([&] { Download({.filesAtOnce = 3, .retries = 2}); }, Fails<IoError>("404"));
+    EXPECT_EQ(server.RequestCount(), 2 + 3);
+}
+
+TEST_F(Downloads, GoOnWithoutFrames) {
+    PublishMany(25);
+    const Task<> run = Main().CreateDownloader({.filesAtOnce = 2}).run({});
+    const double deadline = Clock::RealNow() + 60;
+    while (Main().CreateDownloader({}).fileCount > 0 && Clock::RealNow() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(Main().CreateDownloader({}).fileCount, 0);
+    game.Await(run);
+}
+
+TEST_F(Downloads, TwoRunsAtOnceFetchEachFileOnce) {
+    PublishMany(5);
+    const Task<> first = Main().CreateDownloader({}).run({});
+    Download({}, Watch());
+    game.Await(first);
+    EXPECT_EQ(last.doneBytes, last.totalBytes);
+    EXPECT_EQ(server.RequestCount(), 5);
+}
+
+TEST_F(Downloads, CountBeyondFourGibibytes) {
+    constexpr std::int64_t kSize = 5LL << 30;
+    publisher.Announce(
+        {Publisher::kPackage, "1", {{"a", std::string(64, 'a'), kSize}, {"b", std::string(64, 'b'), kSize}}});
+    Restart();
+    UpdateManifest();
+    EXPECT_EQ(Main().CreateDownloader({}).byteCount, 2 * kSize);
+
+    const Path partial = Cache() / (std::string(64, 'a') + ".partial");
+    ReplaceFile(partial, "");
+    std::filesystem::resize_file(partial, kSize - 7);
+    EXPECT_EQ(Main().CreateDownloader({}).byteCount, kSize + 7);
+}
+
+TEST_F(Downloads, TheApplicationMayEndInTheMiddle) {
+    PublishMany(4);
+    server.Misbehave("/", {.stallAt = 100});
+    Main().CreateDownloader({}).run(Watch()).Forget();
+    game.StepUntil([&] { return last.doneBytes == 400; });
+    game.Shutdown();
+    EXPECT_THAT(game.Logged().Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace overture::test

@@ -1,0 +1,142 @@
+#include "HostedPackage.h"
+#include "content/BundleStream.h"
+#include "content/FileOffsetDecryption.h"
+#include "content/FileStreamDecryption.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/media/Images.h"
+#include "engine/scene/Template.h"
+
+namespace overture::test {
+namespace {
+
+using namespace engine;
+using namespace testing;
+using Content = HostedPackage;
+
+const Publisher::Files kFiles{
+    {"Intro.txt", "intro"},
+    {"Maps/Town.scene", R"({"nodes": [{"name": "Well"}]})"},
+    {"Maps/notes.txt", "of maps"},
+    {"Shop/notes.txt", "of the shop"},
+    {"Shop/Stall.template", R"({"name": "Stall"})"},
+    {".git/config.txt", "private"},
+};
+
+class EveryMode : public HostedPackage, public WithParamInterface<std::string> {
+protected:
+    EveryMode() {
+        if (GetParam() == "Simulation") {
+            for (const auto& [path, text] : kFiles)
+                ReplaceFile(System::GameFolder() / "content" / path, text);
+            Restart(SimulationMode{SimulateBuild(Publisher::kPackage)});
+        } else if (GetParam() == "Offline") {
+            publisher.Ship(System::GameFolder(), "1", kFiles);
+            Restart(OfflineMode{});
+        } else {
+            publisher.Publish("1", kFiles);
+            Restart();
+        }
+        UpdateManifest();
+        Download();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Content, EveryMode, Values("Simulation", "Offline", "Host"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(EveryMode, AnswersTheSameAddressesWithoutWaitingForAFrame) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Intro.txt", "intro"},        {"INTRO.TXT", "intro"},          {"intro", "intro"},
+        {"maps/notes.txt", "of maps"}, {"notes.txt", "(none)"},         {"Stall.template", "(none)"},
+        {".git/config.txt", "(none)"}, {"Maps/../Intro.txt", "(none)"},
+    };
+    const std::uint64_t frame = Clock::FrameCount();
+    for (const auto& [address, text] : cases) EXPECT_EQ(Read(address), text) << address;
+
+    const SceneHandle town = Main().LoadScene("town.scene", SceneMode::Additive);
+    EXPECT_EQ(town.GetScene()->Name(), "Town");
+    EXPECT_TRUE(Scene::FindNode("Well"));
+    game.Await(town.Unload());
+    EXPECT_FALSE(Scene::FindNode("Well"));
+    EXPECT_EQ(Clock::FrameCount(), frame);
+
+    const std::weak_ptr<Asset> stall = Main().LoadAsset("stall.template");
+    const std::weak_ptr<Asset> intro = game.Await(Main().LoadAssetAsync<TextAsset>("intro"));
+    Main().ReleaseUnused();
+    EXPECT_TRUE(std::dynamic_pointer_cast<Template>(stall.lock()));
+    EXPECT_TRUE(intro.expired());
+    EXPECT_EQ(Main().LoadAsset("nothing.txt"), nullptr);
+}
+
+TEST_F(Content, SpritesAreFoundByNameInASheetOrAPicture) {
+    const std::string sheet = R"({"texture": "ui/Icons.png", "sprites": {"coin": {"area": [4, 0, 4, 2]}}})";
+    publisher.Ship(
+        System::GameFolder(), "1",
+        {{"ui/Icons.png", std::string(AsText(EncodePng(Bitmap(8, 2))))}, {"ui/Icons.sprites", sheet}});
+    Restart(OfflineMode{});
+
+    const auto coin = Main().LoadSprite("icons", "coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->Uv(), (Rect{0.5f, 0, 0.5f, 1}));
+    EXPECT_EQ(coin->GetTexture(), Main().LoadAsset("icons.png"));
+    EXPECT_TRUE(Main().LoadSprite("icons.png", "Icons"));
+    EXPECT_FALSE(Main().LoadSprite("icons.sprites", "gem") || Main().LoadSprite("icons.png", "coin"));
+}
+
+TEST_F(Content, ALargeFileIsReadOffTheMainThread) {
+    const std::string large(5 << 20, 'x');
+    publisher.Ship(System::GameFolder(), "1", {{"large.bytes", large}});
+    Restart(OfflineMode{});
+    const auto load = Main().LoadAssetAsync<TextAsset>("large.bytes");
+    EXPECT_FALSE(load.IsDone());
+    EXPECT_TRUE(AsText(game.Await(load)->Content()) == large);
+}
+
+TEST_F(Content, DisguisedBundlesOpenThroughTheirServiceOnly) {
+    const std::string noise = Noise(5000, 3);
+    const std::pair<BundleDisguise, std::shared_ptr<BundleDecryption>> cases[] = {
+        {{.xorKey = BundleStream::KEY}, std::make_shared<FileStreamDecryption>()},
+        {{.offset = 32}, std::make_shared<FileOffsetDecryption>()},
+    };
+    for (const auto& [disguise, decryption] : cases) {
+        publisher.Ship(System::GameFolder(), "1", {{"built-in.bytes", noise}}, disguise);
+        Restart(OfflineMode{decryption});
+        EXPECT_EQ(AsText(Main().Load<TextAsset>("built-in.bytes")->Content()), noise);
+        Restart(OfflineMode{});
+        EXPECT_THAT([&] { Read("built-in.bytes"); }, Fails<FormatError>("damaged"));
+
+        publisher.Publish("2", {{"fetched.bytes", noise}}, disguise);
+        HostMode mode = HostAt(server.Url());
+        mode.decryption = decryption;
+        Restart(mode);
+        UpdateManifest();
+        Download();
+        EXPECT_EQ(Read("fetched.bytes"), noise);
+    }
+}
+
+TEST_F(Content, ABundleWithOtherContentIsRefused) {
+    const Manifest manifest = publisher.Ship(System::GameFolder(), "1", {{"a.txt", "right"}});
+    const Manifest other = publisher.Publish("1", {{"a.txt", "wrong"}});
+    ReplaceFile(System::StreamingFolder() / "packages/MainPackage" / BundleOf(manifest, "a.txt"),
+                ReadFile(publisher.ServerFolder() / BundleOf(other, "a.txt")));
+    Restart(OfflineMode{});
+    EXPECT_THAT([&] { Read("a.txt"); }, Fails<FormatError>("checksum"));
+}
+
+TEST(Manifest, RefusesWhatCouldLeaveAFolderOrBeMisread) {
+    const std::string hash(64, 'a'), otherHash(64, 'b');
+    const std::vector<BundleInfo> cases[] = {
+        {{"b", "../" + hash.substr(3), 1}},
+        {{"b", hash, 0}},
+        {{"b", hash, 1}, {"c", hash, 1}},
+        {{"b", hash, 1, 0, {"../a.txt"}}},
+        {{"b", hash, 1, 0, {"/etc/a.txt"}}},
+        {{"b", hash, 1, 0, {"a.txt"}}, {"c", otherHash, 1, 0, {"A.txt"}}},
+    };
+    for (const auto& bundles : cases) EXPECT_THAT([&] { Manifest("P", "1", bundles); }, Fails<FormatError>());
+    EXPECT_THAT([] { Manifest("P", "..", {}); }, Fails<FormatError>("version"));
+    EXPECT_THAT([] { Manifest::ParseTrusted("\n{\"format\": 2}"); }, Fails<FormatError>("format 2"));
+}
+
+}  // namespace
+}  // namespace overture::test
