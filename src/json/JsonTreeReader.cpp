@@ -9,7 +9,7 @@ namespace overture {
 
 JsonRef JsonTreeReader::ReadNode() {
     if (reader_.Token() == JsonToken::Null || reader_.Token() == JsonToken::ArrayEnd) return nullptr;
-    JsonRef node = factory_ ? factory_() : JsonRef(std::make_shared<JsonData>());
+    JsonRef node = factory_ ? factory_() : arena_.MakeNode();
     ReadInto(*node);
     return node;
 }

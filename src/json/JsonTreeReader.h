@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "json/JsonRef.h"
+#include "json/NodeArena.h"
 
 namespace overture {
 
@@ -32,6 +33,7 @@ private:
 
     JsonReader& reader_;
     WrapperFactory factory_;
+    NodeArena arena_;
     /// The children of all open arrays and objects wait here, so that each list is allocated once.
     std::vector<JsonRef> children_;
     std::vector<std::string_view> keys_;
