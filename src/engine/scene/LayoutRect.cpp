@@ -42,7 +42,13 @@ Bounds LayoutRect::WorldBounds() const {
 }
 
 Bounds LayoutRect::BoundsIn(const Node& space) const {
-    return BoundsThrough(space.WorldToLocal() * GetNode().LocalToWorld());
+    if (!GetNode().IsWithin(space)) return BoundsThrough(space.WorldToLocal() * GetNode().LocalToWorld());
+    // Not by way of world space, which adds rounding, and loses everything under a scale of zero.
+    Mat4 toSpace(1);
+    for (const Node* node = &GetNode(); node != &space; node = node->Parent().Get()) {
+        toSpace = node->LocalToParent() * toSpace;
+    }
+    return BoundsThrough(toSpace);
 }
 
 Bounds LayoutRect::BoundsThrough(const Mat4& matrix) const {

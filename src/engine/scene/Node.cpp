@@ -91,10 +91,13 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshActivity() {
+    // Kept for its memory. A callback that gets here again works behind the end, and cuts back to it.
+    static auto& affected = *new std::vector<Component*>;
+    const std::size_t first = affected.size();
     // The whole tree changes before the first callback, so that none sees it half done.
-    std::vector<Component*> affected;
     SpreadActivity(affected);
-    for (Component* component : affected) component->Refresh();
+    for (std::size_t i = first; i < affected.size(); ++i) affected[i]->Refresh();
+    affected.resize(first);
 }
 
 void Node::SpreadActivity(std::vector<Component*>& affected) {
