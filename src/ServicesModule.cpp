@@ -22,6 +22,10 @@
 #include "launcher/LauncherSplashPage.h"
 #include "launcher/LauncherUiManager.h"
 #include "launcher/LoadingMusic.h"
+#include "launcher/controls/DebbugerButton.h"
+#include "launcher/controls/EventTriggerListener.h"
+#include "launcher/controls/LongPressDetector.h"
+#include "launcher/controls/ScrollView.h"
 #include "localization/LoadingPageTranslateRow.h"
 #include "localization/LocalConfigManager.h"
 #include "localization/LocalizationManager.h"
@@ -49,6 +53,7 @@ void ListTypes([[maybe_unused]] Module& module) {
     module.Add<LauncherUiManager, LauncherLabel, LauncherDialog, LauncherExceptionPage>();
     module.Add<LauncherLoadingPage, LoadingMusic, GameLoaderBackground, BackgroundTimer>();
     module.Add<LauncherSplashPage, GameAdvice, GameAdviceAnimation, GameLogo>();
+    module.Add<DebbugerButton, EventTriggerListener, LongPressDetector, ScrollView>();
 }
 
 }  // namespace
