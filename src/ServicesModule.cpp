@@ -7,6 +7,8 @@
 #include "console/CDebugBosster.h"
 #include "console/ManagedLogFile.h"
 #include "console/remote/CDebugRemoteListener.h"
+#include "content/ResPackageManager.h"
+#include "content/SceneAssetManager.h"
 #include "core/CsvConfig.h"
 #include "core/linker/CodeLinkerObject.h"
 #include "engine/reflect/Module.h"
@@ -50,6 +52,7 @@ void ListTypes([[maybe_unused]] Module& module) {
     module.Add<LocalConfigManager, LoadingPageTranslateRow>();
     module.Add<LocalizationManager, TextLocalizer, TextFontLocalizer, TransformedTextLocalizer>();
     module.Add<ObjectLocalizer, PositionLocalizer>();
+    module.Add<ResPackageManager, ResPackageDownloader, SceneAssetManager>();
     module.Add<LauncherUiManager, LauncherLabel, LauncherDialog, LauncherExceptionPage>();
     module.Add<LauncherLoadingPage, LoadingMusic, GameLoaderBackground, BackgroundTimer>();
     module.Add<LauncherSplashPage, GameAdvice, GameAdviceAnimation, GameLogo>();
