@@ -30,7 +30,10 @@ Dwarf_Word NumberOf(Dwarf_Die entry, unsigned name) {
 }
 
 std::string FileName(const char* name) {
-    return name ? Path(name).lexically_normal().string() : "";
+    std::string file = name ? Path(name).lexically_normal().string() : "";
+    // A compiler cache names files by the way to them from the build folder.
+    while (file.starts_with("../")) file.erase(0, 3);
+    return file;
 }
 
 /// The place of the instruction at the address.
