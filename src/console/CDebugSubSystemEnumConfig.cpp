@@ -14,7 +14,7 @@ class Registry {
 public:
     /// What is logged during the collection may become a record, and finds the registry as far as it has got.
     static Registry& Get() {
-        static Registry registry;
+        static auto& registry = *new Registry;  // Never destroyed, since the destructors of statics may log.
         if (registry.stage_ == Stage::Empty) registry.Collect();
         return registry;
     }

@@ -19,7 +19,8 @@ LogReader LogFileIndexer::operator[](int index) {
 }
 
 void LogFileIndexer::AppendReader(const LogReader& entry) {
-    if (mayBeTorn_) EndTornLine();
+    // Without its line break, what a crash left of the last line would swallow this one.
+    if (mayBeTorn_ && file_.EndsWithinLine()) file_.Append("\n");
     mayBeTorn_ = true;  // Stays so if a full disk stops the write half-way.
     entry.Write(file_);
     mayBeTorn_ = false;
@@ -36,12 +37,6 @@ void LogFileIndexer::Load() {
     }
     loadedSize_ = start + std::ssize(text);
     appendedSinceLoad_ = 0;
-}
-
-/// Without its line break, what a crash left of the last line would swallow the next.
-void LogFileIndexer::EndTornLine() {
-    const std::int64_t size = file_.Size();
-    if (size > file_.SkipMark(0) && file_.Read(size - 1) != "\n") file_.Append("\n");
 }
 
 }  // namespace overture

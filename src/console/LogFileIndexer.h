@@ -28,7 +28,6 @@ public:
 
 private:
     void Load();
-    void EndTornLine();
 
     LogTextFile file_;
     std::vector<std::int64_t> lineStarts_;

@@ -43,7 +43,7 @@ LogReader LogReader::GetBroken() {
 }
 
 void LogReader::Write(LogTextFile& writer) const {
-    static std::string line;
+    static auto& line = *new std::string;  // Never destroyed, since the destructors of statics may log.
     line.clear();
     for (const std::int64_t field :
          std::initializer_list<std::int64_t>{instanceId, subSystem, static_cast<int>(level), timeSpan,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/base/Error.h"
 
@@ -19,19 +18,30 @@ LogTextFile::LogTextFile(Path path) : path_(std::move(path)) {
     file_ = engine::FileDescriptor(path_, O_RDWR | O_CREAT | O_APPEND);
 }
 
+void LogTextFile::Close() {
+    file_ = {};
+    knownSize_.reset();
+}
+
 std::int64_t LogTextFile::Size() const {
     if (!file_) throw IoError("{} has been released", path_.native());
-    // This runs twice for every record, and seeking is the cheapest way to ask.
-    const std::int64_t size = lseek(file_.Get(), 0, SEEK_END);
-    if (size < 0) engine::ThrowSystemError("seek in", path_.native());
-    return size;
+    return static_cast<std::int64_t>(file_.Size());
 }
 
 std::int64_t LogTextFile::Append(std::string_view text) {
-    const std::int64_t position = Size();
-    if (position == 0) file_.Write(engine::AsBytes(kByteOrderMark));
+    // Asking the system every time would cost half as much again as the writing.
+    const std::int64_t position = knownSize_ ? *knownSize_ : Size();
+    const std::string_view mark = position == 0 ? kByteOrderMark : "";
+    knownSize_.reset();
+    if (!mark.empty()) file_.Write(engine::AsBytes(mark));
     file_.Write(engine::AsBytes(text));
+    knownSize_ = position + std::ssize(mark) + std::ssize(text);
     return position;
+}
+
+bool LogTextFile::EndsWithinLine() const {
+    const std::int64_t size = Size();
+    return size > SkipMark(0) && ReadRaw(size - 1, 1) != "\n";
 }
 
 std::string LogTextFile::Read(std::int64_t position, std::int64_t limit) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace overture {
 
 /// What record files and the index have in common: UTF-8 behind a byte-order mark, only ever appended to.
 /// Positions count bytes from the start of the file, the mark included. Failures are `IoError`s.
+/// A file has one writer at a time.
 class LogTextFile {
 public:
     /// Creates the file and its folder where they are missing.
@@ -18,9 +20,10 @@ public:
 
     const Path& GetPath() const { return path_; }
     bool IsOpen() const { return static_cast<bool>(file_); }
-    void Close() { file_ = {}; }
+    void Close();
 
     std::int64_t Size() const;
+    bool EndsWithinLine() const;
     /// Returns the text's position, which for the first text is 0. The text is with the operating system by
     /// then, so it outlives the process.
     std::int64_t Append(std::string_view text);
@@ -37,6 +40,7 @@ private:
 
     Path path_;
     engine::FileDescriptor file_;
+    std::optional<std::int64_t> knownSize_;  // Empty before the first append, and after one that failed.
 };
 
 }  // namespace overture

@@ -16,7 +16,7 @@ std::optional<LogReader> LogWriter::Write(LogTextFile& writer) const {
 bool LogWriter::Write(LogTextFile& writer, LogReader& entry) const {
     if (!writer.IsOpen()) return false;
 
-    static std::string buffer;
+    static auto& buffer = *new std::string;  // Never destroyed, since the destructors of statics may log.
     buffer.clear();
     engine::AppendValidUtf8(buffer, msgSb ? *msgSb : msg);
     entry.msgLength = static_cast<std::int32_t>(engine::Utf16Length(buffer));

@@ -123,6 +123,17 @@ TEST_F(Logging, FailuresReachTheCallerAndLoggingGoesOn) {
     EXPECT_THAT(TextsOf(*ManagedLogFile::Current()), ElementsAre("fine"));
 }
 
+TEST_F(Logging, StillWorksWhileTheProcessEnds) {
+    const auto logAndExit = [] {
+        std::atexit([] { CDebug::Log("the last words of this run", 1); });
+        CDebug::Log("the first words of this run", 1);
+        std::exit(0);
+    };
+    EXPECT_EXIT(logAndExit(), testing::ExitedWithCode(0), "");
+    EXPECT_THAT(LastRecord(), testing::AllOf(testing::Field(&LogWriter::msg, "the last words of this run"),
+                                             testing::Field(&LogWriter::logFileName, "Town")));
+}
+
 TEST_F(Logging, PathsInTheProjectLoseItsFolder) {
     const Path inside = engine::System::GameFolder() / "a.cpp";
     EXPECT_EQ(LogWriterFactory::TryRootToDataPath(inside.native()), "game/a.cpp");

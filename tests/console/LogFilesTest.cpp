@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 
 #include "ConsoleGame.h"
 #include "console/NumberString.h"
@@ -70,6 +73,32 @@ TEST_F(LogFiles, AnIndexTornAtAnyByteLosesOnlyThatLine) {
             if (size != 0 && size != kMark.size()) expected.insert(expected.begin(), "Broken");
             EXPECT_EQ(TextsOf(set), expected) << size;
         }
+    }
+}
+
+TEST_F(LogFiles, ADiskThatFillsUpAtAnyByteLosesOnlyThatRecord) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto limitFiles = [](rlim_t size) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(size, limit.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+
+    bool hasFailed = true;
+    for (rlim_t room = 0; hasFailed; ++room) {
+        engine::RemoveFolder(folder);
+        LogFile set(folder, 9);
+        limitFiles(room);
+        try {
+            set.AppendLog(Record("first"));
+            set.AppendLog(Record(std::string(60, 'x')));
+            hasFailed = false;
+        } catch (const IoError&) {
+        }
+        limitFiles(RLIM_INFINITY);
+        set.AppendLog(Record("next"));
+        EXPECT_EQ(TextsOf(set).back(), "next") << room;
     }
 }
 
