@@ -8,7 +8,7 @@
 
 namespace overture::test {
 
-std::string GreyVideo(std::initializer_list<int> greys, int picturesPerSecond) {
+std::string GreyVideo(const std::vector<int>& greys, int picturesPerSecond) {
     constexpr int kWidth = 18, kHeight = 32;
     std::string file = fmt::format("YUV4MPEG2 W{} H{} F{}:1 Cmono\n", kWidth, kHeight, picturesPerSecond);
     for (const int grey : greys) file.append("FRAME\n").append(kWidth * kHeight, static_cast<char>(grey));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,7 @@
 namespace overture::test {
 
 /// The content of a small silent video file, whose pictures are plain greys from 0 to 255.
-std::string GreyVideo(std::initializer_list<int> greys, int picturesPerSecond);
+std::string GreyVideo(const std::vector<int>& greys, int picturesPerSecond);
 
 /// Records what reaches the audio device. Make it after the game and before the first sound.
 class SoundRecorder {

@@ -12,9 +12,12 @@ using Deliver = DecodeAhead<Block>::Deliver;
 /// Blocks hold at least 40 ms, so the decoder is about a third of a second ahead.
 constexpr std::size_t kBlockSize = AudioOutput::kRate * AudioOutput::kChannels / 25;
 constexpr std::size_t kBlocksAhead = 8;
+/// The resampler's filter grows with the rate, so a forged header could otherwise cost gigabytes.
+constexpr int kHighestRate = 768'000;
 
 /// Appends the frame in the device's layout. No frame stands for what the resampler still holds.
 void Resample(const TrackDecoder& decoder, SwrContext& resampler, AVFrame* frame, Block& block) {
+    if (frame && frame->sample_rate > kHighestRate) decoder.Check(AVERROR_INVALIDDATA);
     if (frame && frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
         av_channel_layout_default(&frame->ch_layout, frame->ch_layout.nb_channels);
     }

@@ -12,6 +12,17 @@ namespace {
 /// No picture stands longer than this, so that a damaged time stamp cannot hold a video for ever.
 constexpr double kLongestPicture = 5;
 constexpr double kUsualPicture = 1.0 / 30;
+/// A decoder that never catches up still shows something.
+constexpr int kMostSkipped = 15;
+
+/// How many seconds a frame stands, going by the next if there is one.
+double SpanOf(const AVFrame& frame, const AVFrame* next, const TrackDecoder& decoder) {
+    const std::int64_t stamp = frame.best_effort_timestamp;
+    if (next && stamp != AV_NOPTS_VALUE && next->best_effort_timestamp > stamp) {
+        return decoder.ToSeconds(next->best_effort_timestamp) - decoder.ToSeconds(stamp);
+    }
+    return frame.pkt_duration > 0 ? decoder.ToSeconds(frame.pkt_duration) : kUsualPicture;
+}
 
 /// Turns frames of any pixel format into bitmaps.
 class PixelConverter {
@@ -46,24 +57,23 @@ private:
 
 }  // namespace
 
-void DecodeVideo(const MediaSource& source, const DecodeAhead<VideoPicture>::Deliver& deliver) {
+void DecodeVideo(const MediaSource& source, const std::function<double()>& position,
+                 const DecodeAhead<VideoPicture>::Deliver& deliver) {
     TrackDecoder decoder(source, AVMEDIA_TYPE_VIDEO);
-    const AVFrame* frame = decoder.Next();
-    if (!frame) throw FormatError("cannot play {}: it has no pictures", source.name);
+    const AVFrame* next = decoder.Next();
+    if (!next) throw FormatError("cannot play {}: it has no pictures", source.name);
 
     PixelConverter converter;
     double time = 0;
-    double span = kUsualPicture;
-    while (frame) {
-        const std::int64_t stamp = frame->best_effort_timestamp;
-        if (frame->pkt_duration > 0) span = decoder.ToSeconds(frame->pkt_duration);
-        if (!deliver({converter.Convert(*frame), time})) return;
-
-        frame = decoder.Next();
-        if (frame && stamp != AV_NOPTS_VALUE && frame->best_effort_timestamp > stamp) {
-            span = decoder.ToSeconds(frame->best_effort_timestamp) - decoder.ToSeconds(stamp);
-        }
-        time += std::clamp(span, 0.0, kLongestPicture);
+    int skipped = 0;
+    while (next) {
+        const FfmpegPtr<AVFrame> frame(av_frame_clone(next));
+        next = decoder.Next();
+        const double end = time + std::clamp(SpanOf(*frame, next, decoder), 0.0, kLongestPicture);
+        const bool isLate = next && end < position();
+        skipped = isLate && skipped < kMostSkipped ? skipped + 1 : 0;
+        if (skipped == 0 && !deliver({converter.Convert(*frame), time})) return;
+        time = end;
     }
     deliver({.time = time});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/gfx/Bitmap.h"
 #include "engine/media/DecodeAhead.h"
 #include "engine/media/MediaSource.h"
@@ -13,7 +15,9 @@ struct VideoPicture {
 };
 
 /// Delivers a source's pictures in order, and last one without pixels, whose time is the video's length.
+/// It passes over pictures whose time is already up by `position`, the seconds played so far.
 /// Throws for a source that is missing, has no pictures or is damaged.
-void DecodeVideo(const MediaSource& source, const DecodeAhead<VideoPicture>::Deliver& deliver);
+void DecodeVideo(const MediaSource& source, const std::function<double()>& position,
+                 const DecodeAhead<VideoPicture>::Deliver& deliver);
 
 }  // namespace overture::engine

@@ -1,5 +1,8 @@
 #include "engine/media/VideoPlayer.h"
 
+#include <atomic>
+#include <limits>
+
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/media/Sound.h"
@@ -13,13 +16,18 @@ namespace overture::engine {
 class VideoPlayer::Playback {
 public:
     explicit Playback(const MediaSource& source)
-        : pictures_(kPicturesAhead, [source](const auto& deliver) { DecodeVideo(source, deliver); }),
+        : pictures_(kPicturesAhead,
+                    [this, source](const auto& deliver) {
+                        DecodeVideo(source, [this] { return Position(); }, deliver);
+                    }),
           sound_(source, /*loop=*/false, /*volume=*/1) {}
 
     /// The newest picture that has fallen due since the last call.
     std::optional<Bitmap> TakeDuePicture() {
         std::optional<Bitmap> due;
-        while ((next_ || (next_ = pictures_.TryTake())) && next_->time <= Elapsed()) {
+        while ((next_ || (next_ = pictures_.TryTake()))) {
+            if (startTime_ == kNotYet) Start();
+            if (next_->time > Position()) break;
             if (!next_->pixels.Pixels().empty()) due = std::move(next_->pixels);
             next_.reset();
         }
@@ -33,20 +41,20 @@ public:
 
 private:
     static constexpr std::size_t kPicturesAhead = 4;
+    static constexpr double kNotYet = std::numeric_limits<double>::infinity();
 
-    /// The clock and the sound start when this is first asked, which is when the first picture is ready.
-    double Elapsed() {
-        if (!startTime_) {
-            sound_.Start();
-            startTime_ = Clock::RealNow();
-        }
-        return Clock::RealNow() - *startTime_;
+    void Start() {
+        sound_.Start();
+        startTime_ = Clock::RealNow();
     }
 
+    /// The seconds played so far; negative until the first picture is ready. Any thread.
+    double Position() const { return Clock::RealNow() - startTime_; }
+
+    std::atomic<double> startTime_ = kNotYet;
     DecodeAhead<VideoPicture> pictures_;
     Sound sound_;
     std::optional<VideoPicture> next_;
-    std::optional<double> startTime_;
 };
 
 void VideoPlayer::Describe(TypeBuilder<VideoPlayer>& type) {

@@ -95,15 +95,19 @@ TEST_F(Audio, ACompressedFilePlaysFromTheResources) {
 TEST_F(Audio, WhatCannotBePlayedEndsInSilenceEvenWhenLooped) {
     game.WriteResource("Damaged.ogg", "OggS and then nothing of the kind");
     game.WriteResource("Empty.ogg", "");
+    const auto forged = std::make_shared<AudioClip>(std::vector(1000, 1.0f), 1, 400'000'001);
+    forged->SetName("Forged");
     for (const auto& clip : {BuiltInResources().Load<AudioClip>("Damaged"),
                              BuiltInResources().Load<AudioClip>("Empty"),
                              std::make_shared<AudioClip>(std::vector<float>{}, 1, 8000),
+                             forged,
                              {}}) {
         const Ref source = SourceOf(clip);
         source->SetLoop(true);
         EXPECT_THAT(PlayToTheEnd(source), IsEmpty());
     }
-    EXPECT_THAT(game.Logged().Errors(), ElementsAre(HasSubstr("Damaged"), HasSubstr("Empty")));
+    EXPECT_THAT(game.Logged().Errors(),
+                ElementsAre(HasSubstr("Damaged"), HasSubstr("Empty"), HasSubstr("Forged")));
 }
 
 TEST_F(Audio, WithoutADeviceAClipStillRunsItsCourse) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -62,6 +63,17 @@ TEST_F(Video, ShowsItsPicturesInOrderByTheWallClock) {
     game.Step(3);
     EXPECT_EQ(endings, 1);
     EXPECT_THAT(game.Logged().Errors(), IsEmpty());
+}
+
+TEST_F(Video, KeepsItsPaceWhenFramesAreSlow) {
+    Play(test::GreyVideo(std::vector(200, 100), 1000));
+    game.StepUntil([this] { return target->Read().At(0, 0).a != 0; });
+    int frames = 0;
+    for (; player->IsPlaying(); ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        game.Step();
+    }
+    EXPECT_LT(frames, 20) << "picture by picture it would take 50";
 }
 
 TEST_F(Video, ACompressedFilePlaysUprightInColourAndWithItsSound) {
