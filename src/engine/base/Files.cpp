@@ -84,9 +84,11 @@ void RemoveFile(const Path& path) {
 }
 
 void RemoveFolder(const Path& path) {
-    if (!IsFolder(path)) return;
     std::error_code error;
-    std::filesystem::remove_all(path, error);
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    // A folder that cannot even be looked at may well be there, so that is a failure.
+    if (status.type() == std::filesystem::file_type::not_found) return;
+    if (is_directory(status)) std::filesystem::remove_all(path, error);
     Check(error, "remove", path);
 }
 
