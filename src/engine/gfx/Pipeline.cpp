@@ -39,7 +39,9 @@ FeatureList ActiveFeaturesFor(const Camera& camera) {
 /// The commands of the layers that the camera draws, or with none of those that lie over the screen.
 CommandBuffer RecordLayers(const Ref<Camera>& camera) {
     CommandBuffer commands("Quads");
-    for (const Ref<QuadLayer>& layer : QuadLayer::BackToFront()) {
+    // A copy, since a layer's painting may ask for the list again.
+    const auto layers = QuadLayer::BackToFront();
+    for (const Ref<QuadLayer>& layer : std::vector(layers.begin(), layers.end())) {
         if (!layer || layer->GetCamera() != camera) continue;
         FaultLog::Guard(layer->GetNode().Name(), [&] { layer->Record(commands); });
     }

@@ -5,6 +5,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/base/ScopeExit.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/FaultLog.h"
@@ -68,7 +69,8 @@ std::span<const Ref<QuadLayer>> QuadLayer::BackToFront() {
 }
 
 void QuadLayer::Record(CommandBuffer& commands) {
-    quads_.Clear();
+    // Emptied at once, or a layer that is then switched off would keep its textures alive.
+    const ScopeExit clear([this] { quads_.Clear(); });
     Paint(quads_);
     if (quads_.Quads().empty()) return;
     if (!mesh_) mesh_ = std::make_shared<Mesh>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gfx/Material.h"
 #include "engine/ui/Shapes.h"
 
 namespace overture::engine {
@@ -14,12 +15,12 @@ Rect ScaledAboutCenter(const Rect& rect, Vec2 factor) {
 }
 
 void AddFitted(const Placement& placement, const std::shared_ptr<Texture>& texture, Rect uv, ImageFit fit,
-               Color color, QuadList& quads) {
+               Color color, QuadList& quads, const std::shared_ptr<Material>& material = nullptr) {
     Rect area = placement.rect;
     const Vec2 stretch = area.Size() / (uv.Size() * texture->Size());
     if (fit == ImageFit::Contain) area = ScaledAboutCenter(area, std::min(stretch.x, stretch.y) / stretch);
     if (fit == ImageFit::Cover) uv = ScaledAboutCenter(uv, stretch / std::max(stretch.x, stretch.y));
-    AddPicture(placement, texture, area, uv, color, quads);
+    AddPicture(placement, texture, area, uv, color, quads, material);
 }
 
 }  // namespace
@@ -49,11 +50,14 @@ void Image::AddQuads(const Placement& placement, Color color, QuadList& quads) {
 }
 
 void TextureImage::Describe(TypeBuilder<TextureImage>& type) {
-    type.Base<Visual>().Field("texture", &TextureImage::texture_).Field("fit", &TextureImage::fit_);
+    type.Base<Visual>()
+        .Field("texture", &TextureImage::texture_)
+        .Field("fit", &TextureImage::fit_)
+        .Field("material", &TextureImage::material_);
 }
 
 void TextureImage::AddQuads(const Placement& placement, Color color, QuadList& quads) {
-    if (texture_) AddFitted(placement, texture_, {0, 0, 1, 1}, fit_, color, quads);
+    if (texture_) AddFitted(placement, texture_, {0, 0, 1, 1}, fit_, color, quads, material_);
 }
 
 }  // namespace overture::engine

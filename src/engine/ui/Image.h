@@ -7,6 +7,8 @@
 
 namespace overture::engine {
 
+class Material;
+
 /// How a picture meets a rectangle of another shape.
 enum class ImageFit {
     Stretch,  ///< In nine slices if it is a sprite with a border.
@@ -51,6 +53,7 @@ private:
     void AddQuads(const Placement& placement, Color color, QuadList& quads) override;
 
     std::shared_ptr<Texture> texture_;
+    std::shared_ptr<Material> material_;
     ImageFit fit_ = ImageFit::Stretch;
 };
 

@@ -58,13 +58,13 @@ std::array<float, 4> SliceEdges(float begin, float length, float firstBorder, fl
 }  // namespace
 
 void AddPicture(const Placement& placement, const std::shared_ptr<Texture>& texture, const Rect& area,
-                const Rect& uv, Color color, QuadList& quads) {
+                const Rect& uv, Color color, QuadList& quads, const std::shared_ptr<Material>& material) {
     if (area.width <= 0 || area.height <= 0 || !placement.Shows(area)) return;
     const auto corner = [&, rgba = Rgba::From(color)](float x, float y) {
         const Vec2 at(x, y);
         return QuadVertex{placement.ToScreen(area.Min() + at * area.Size()), uv.Min() + at * uv.Size(), rgba};
     };
-    quads.Add({.texture = texture, .clip = placement.clip},
+    quads.Add({.texture = texture, .material = material, .clip = placement.clip},
               Quad{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }
 

@@ -12,7 +12,8 @@ namespace overture::engine {
 
 /// The part `uv` of a texture, stretched over an area.
 void AddPicture(const Placement& placement, const std::shared_ptr<Texture>& texture, const Rect& area,
-                const Rect& uv, Color color, QuadList& quads);
+                const Rect& uv, Color color, QuadList& quads,
+                const std::shared_ptr<Material>& material = nullptr);
 
 /// A sprite over the node's rectangle, with its borders at their own size as far as they fit.
 void AddNineSlices(const Placement& placement, const Sprite& sprite, Color color, QuadList& quads);

@@ -35,6 +35,7 @@ void main() {
 
 constexpr std::string_view kFragmentPrelude = R"(#version 300 es
 precision highp float;
+precision highp int;
 precision highp sampler2D;
 in vec3 vPosition, vNormal;
 in vec2 vUv;
