@@ -37,6 +37,13 @@
 #include "localization/TextLocalizer.h"
 #include "localization/TransformedTextLocalizer.h"
 #include "native/BridgeReceiver.h"
+#include "render/BlurFeatures.h"
+#include "render/FastBloomFeature.h"
+#include "render/GrabEffects.h"
+#include "render/MaskTexBlur.h"
+#include "render/UIGrabPass.h"
+#include "render/UIGrabPassFeature.h"
+#include "render/UnitHiddenRenderFeature.h"
 
 namespace overture {
 namespace {
@@ -57,6 +64,10 @@ void ListTypes([[maybe_unused]] Module& module) {
     module.Add<LauncherLoadingPage, LoadingMusic, GameLoaderBackground, BackgroundTimer>();
     module.Add<LauncherSplashPage, GameAdvice, GameAdviceAnimation, GameLogo>();
     module.Add<DebbugerButton, EventTriggerListener, LongPressDetector, ScrollView>();
+    module.Add<GameAdvice, GameAdviceAnimation>();
+    module.Add<UIGrabPassFeature, UIGrabPass, UnitHiddenRenderFeature, FastBloomFeature>();
+    module.Add<MaskBlurFeature, MobileBlurFeature, MobileBlurWithUIFeature, MaskTexBlur>();
+    module.Add<AirDistortionFeature, HueFeature, InverseColorFeature>();
 }
 
 }  // namespace
