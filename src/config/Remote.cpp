@@ -20,12 +20,10 @@ void FollowRedirect(std::string_view command) {
     Log::Info("[Remote] redirected to {}", words[1]);
 }
 
-template <class Nullable>
-const Nullable& Fetched(const Nullable& configuration) {
+void RequireFetched(const auto& configuration) {
     if (!configuration) {
         throw InvalidOperationError("conf not inited, call RemoteConfManager#SyncRemoteConfAsync() first");
     }
-    return configuration;
 }
 
 }  // namespace
@@ -80,11 +78,13 @@ Task<> Remote::SyncRemoteConfAsync() {
 }
 
 const JsonRef& Remote::RawData() const {
-    return Fetched(rawData_);
+    RequireFetched(rawData_);
+    return rawData_;
 }
 
 const RemoteConf& Remote::RemoteConf() const {
-    return *Fetched(remoteConf_);
+    RequireFetched(remoteConf_);
+    return *remoteConf_;
 }
 
 }  // namespace overture
