@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/FolderListing.h"
 #include "engine/base/Hash.h"
 #include "engine/base/Log.h"
 #include "engine/task/ThreadPool.h"
@@ -17,17 +18,6 @@ namespace overture::engine {
 namespace {
 
 constexpr std::string_view kSavedManifest = "saved.manifest";
-
-/// A folder that cannot be listed is an empty cache.
-std::vector<Path> FilesIn(const Path& folder) {
-    std::vector<Path> files;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; entry != end;
-         entry.increment(error)) {
-        files.push_back(entry->path());
-    }
-    return files;
-}
 
 bool IsNamedByItsHash(const Path& file) {
     try {
@@ -43,7 +33,7 @@ bool IsNamedByItsHash(const Path& file) {
 
 Task<> BundleCache::CheckAll() {
     std::vector<Task<>> checks;
-    for (const Path& file : FilesIn(folder_)) {
+    for (const Path& file : ListFiles(folder_, SearchOption::TopDirectoryOnly)) {
         if (file.extension() != BundleInfo::kExtension) continue;
         checks.push_back(ThreadPool::Run([self = shared_from_this(), file] { self->Check(file); }));
     }
@@ -101,7 +91,7 @@ void BundleCache::Save(const Manifest& manifest, const std::string& text) {
 
     std::set<Path> named{kSavedManifest};
     for (const BundleInfo& bundle : manifest.Bundles()) named.insert(bundle.FileName());
-    for (const Path& file : FilesIn(folder_)) {
+    for (const Path& file : ListFiles(folder_, SearchOption::TopDirectoryOnly)) {
         if (!named.contains(file.filename())) RemoveFile(file);
     }
 }

@@ -35,7 +35,8 @@ Bytes FromHex(std::string_view digits) {
     Bytes bytes;
     for (; digits.size() >= 2; digits.remove_prefix(2)) {
         std::uint8_t byte = 0;
-        if (std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr != digits.data() + 2) break;
+        const char* pair = &digits.front();
+        if (std::from_chars(pair, pair + 2, byte, 16).ptr != pair + 2) break;
         bytes.push_back(byte);
     }
     return bytes;
