@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/base/Error.h"
+#include "engine/base/Files.h"
 #include "engine/base/Signature.h"
 #include "engine/packages/Manifest.h"
 #include "engine/packages/PackageLayout.h"
