@@ -13,6 +13,8 @@ VirtualDisplay::VirtualDisplay()
     server_.WaitForOutput("\n");
     setenv("DISPLAY", (":" + std::string(engine::Trim(server_.Output()))).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    // This desktop has no session bus. Left to search for one, the D-Bus library leaks.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 }  // namespace overture::test

@@ -1,8 +1,12 @@
 #include "engine/app/Window.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/Error.h"
 #include "engine/gfx/Screen.h"
@@ -44,6 +48,23 @@ SDL_Window* OpenWindow(const DisplayOptions& options) {
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
 }
 
+/// With the last window SDL unloads the graphics driver, and the memory that the driver's statics hold is
+/// lost. Kept loaded, it leaves the leak check nothing to excuse.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    const auto list = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(list, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
+void CloseWindow(SDL_Window* window) {
+    KeepLibrariesLoaded();
+    SDL_DestroyWindow(window);
+}
+
 }  // namespace
 
 Window::VideoSystem::VideoSystem(DisplayMode mode) {
@@ -60,7 +81,7 @@ Window::VideoSystem::~VideoSystem() {
 
 Window::Window(const DisplayOptions& options)
     : video_(options.mode),
-      window_(OpenWindow(options), SDL_DestroyWindow),
+      window_(OpenWindow(options), CloseWindow),
       context_(Required(SDL_GL_CreateContext(window_.get())), SDL_GL_DeleteContext),
       device_(options.mode == DisplayMode::Window) {
     FollowSize();

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "support/Stage.h"
 #include "support/Throws.h"
 #include "support/VirtualDisplay.h"
@@ -28,8 +30,11 @@ TEST(Window, OpensOnADesktopFollowsItAndCloses) {
     const VirtualDisplay display;
     TestGame game({.display = {DisplayMode::Window, 200, 300, "Overture test"}});
     PaintCorner();
+    game.Step();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     Screen::KeepAwake(true);
-    game.Step(2);
+    game.Step();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     ExpectCorner(Screen::Capture(), 200, 300);
     EXPECT_EQ(DeviceWork().readbacks, 1);
 
