@@ -63,7 +63,7 @@ T& Stored(const void* storage) {
 
 template <class T>
 T CreateByValue() {
-    if constexpr (std::is_default_constructible_v<T>) {
+    if constexpr (Creatable<T>) {
         return T();
     } else {
         ThrowCannotCreate(TypeOf<T>());
@@ -118,10 +118,10 @@ inline constexpr NullableAccess kNullableAccess{
         [](const void* holder) { return Stored<T>(holder) ? Value::Borrow(*Stored<T>(holder)) : Value(); },
     .reset = [](void* holder) { Stored<T>(holder) = T(); },
     .emplace = []([[maybe_unused]] void* holder) -> void* {
-        if constexpr (Reference<T> || !std::is_default_constructible_v<Target>) {
+        if constexpr (Reference<T> || !Creatable<Target>) {
             ThrowCannotCreate(TypeOf<Target>());
         } else if constexpr (Optional<T>) {
-            return &Stored<T>(holder).emplace();
+            return &Stored<T>(holder).emplace(Target());
         } else {
             const auto target = std::make_shared<Target>();
             Stored<T>(holder) = target;

@@ -56,7 +56,7 @@ private:
 
     template <class T>
     void DeduceCreation() {
-        if constexpr (std::is_default_constructible_v<T>) {
+        if constexpr (detail::Creatable<T>) {
             type_->create_ = [] {
                 auto box = std::make_shared<T>();
                 return Value(TypeOf<T>(), box.get(), box);
@@ -67,7 +67,7 @@ private:
             type_->isInstance_ = [](const Object& object) {
                 return dynamic_cast<const T*>(&object) != nullptr;
             };
-            if constexpr (std::is_default_constructible_v<T>) {
+            if constexpr (detail::Creatable<T>) {
                 type_->createObject_ = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
             }
         }

@@ -35,6 +35,11 @@ concept Shared = kIsInstanceOf<T, std::shared_ptr>;
 template <class T>
 concept Reference = kIsInstanceOf<T, Ref>;
 
+/// Not `std::is_default_constructible`, which stays false for a nested class that it was asked about before
+/// the enclosing one was complete. A member `std::optional<Nested>` asks just then.
+template <class T>
+concept Creatable = requires { T(); };
+
 /// The description of a polymorphic class, if one has been made.
 const Type* FindDescribedType(const std::type_info& type);
 
@@ -113,7 +118,7 @@ public:
         if constexpr (std::same_as<T, Value>) {
             return *this;
         } else {
-            if constexpr (std::is_default_constructible_v<T>) {
+            if constexpr (detail::Creatable<T>) {
                 if (IsNull()) return T();
             }
             if constexpr (std::same_as<T, std::string_view>) {

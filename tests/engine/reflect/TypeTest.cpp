@@ -84,6 +84,17 @@ TEST(Type, MembersWorkOnAnObjectKnownOnlyByItsBase) {
     EXPECT_EQ(dog.FindMethod("Bark")->Invoke(value, arguments).ToText(), "woof x0");
 }
 
+TEST(Type, AnOptionalOfANestedRecordCanBeFilled) {
+    struct Kennel {
+        struct Roof {
+            int tiles = 12;
+        };
+        std::optional<Roof> roof;
+    } kennel;
+    TypeOf<std::optional<Kennel::Roof>>().Nullable().emplace(&kennel.roof);
+    EXPECT_EQ(kennel.roof->tiles, 12);
+}
+
 TEST(Type, MisuseThrows) {
     const Type& dog = TypeOf<Dog>();
     const Value value = dog.Create();
