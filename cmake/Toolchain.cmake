@@ -1,10 +1,6 @@
 # How every target of this project is compiled and linked.
 
-if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR
-        "Overture needs Clang 19: g++ 12 destroys the temporaries of a co_await expression twice. "
-        "Configure with `cmake --preset release`.")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/RequireClang.cmake)
 
 set(OVERTURE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 
@@ -25,8 +21,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 
 # Call stacks are part of the product, so every build carries what it takes to walk and name them. A call
 # that became a jump would take its caller off the stack.
-add_compile_options(-g -gdwarf-aranges -fno-omit-frame-pointer -fno-optimize-sibling-calls
-    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+set(OVERTURE_STACK_OPTIONS -g -gdwarf-aranges -fno-omit-frame-pointer -fno-optimize-sibling-calls)
+add_compile_options(${OVERTURE_STACK_OPTIONS} -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_link_options(-fuse-ld=lld-19)
 
 if(OVERTURE_SANITIZERS)

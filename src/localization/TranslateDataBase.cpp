@@ -9,16 +9,17 @@ namespace {
 
 using engine::KeyValueStore;
 
-constexpr std::string_view kStoreKey = "GameSettingsManager_LanguageCode";
+constexpr std::string_view kLauncherLanguageKey = "GameSettingsManager_LanguageCode";
 
 }  // namespace
 
 std::string TranslateDataBase::LanguageCode() {
-    return KeyValueStore::Has(kStoreKey) ? KeyValueStore::GetText(kStoreKey) : GetSysLangCode();
+    return KeyValueStore::Has(kLauncherLanguageKey) ? KeyValueStore::GetText(kLauncherLanguageKey)
+                                                    : GetSysLangCode();
 }
 
 void TranslateDataBase::SetLanguageCode(std::string_view code) {
-    KeyValueStore::SetText(kStoreKey, code);
+    KeyValueStore::SetText(kLauncherLanguageKey, code);
 }
 
 std::string TranslateDataBase::GetSysLangCode() {

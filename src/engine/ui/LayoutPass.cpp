@@ -25,13 +25,13 @@ struct PassState {
     bool running = false;
 };
 
-PassState& State() {
+PassState& Pass() {
     static PassState state;
     return state;
 }
 
 void CallHook(void (LayoutParticipant::*hook)()) {
-    for (const HookRequest& request : State().hooked) {
+    for (const HookRequest& request : Pass().hooked) {
         if (!request.component || !request.component->IsRunning()) continue;
         Log::Guard([&] { (request.participant->*hook)(); });
     }
@@ -40,7 +40,7 @@ void CallHook(void (LayoutParticipant::*hook)()) {
 }  // namespace
 
 void LayoutPass::Run() {
-    PassState& state = State();
+    PassState& state = Pass();
     if (std::exchange(state.running, true)) return;
     const ScopeExit finish([&] { state.running = false; });
 
@@ -60,7 +60,7 @@ void LayoutPass::Run() {
 }
 
 bool LayoutPass::IsRunning() {
-    return State().running;
+    return Pass().running;
 }
 
 void LayoutPass::Arrange(Node& node) {
@@ -90,7 +90,7 @@ std::optional<float> LayoutPass::PreferredSize(const Node& node, Axis axis) {
 }
 
 void LayoutPass::RequestHooks(Component& component, LayoutParticipant& participant) {
-    std::vector<HookRequest>& requested = State().requested;
+    std::vector<HookRequest>& requested = Pass().requested;
     const auto isSame = [&](const HookRequest& request) { return request.component.Get() == &component; };
     if (std::ranges::none_of(requested, isSame)) requested.push_back({component, &participant});
 }
