@@ -21,6 +21,7 @@
 #include "launcher/LauncherExceptionPage.h"
 #include "launcher/LauncherLabel.h"
 #include "launcher/LauncherLoadingPage.h"
+#include "launcher/LauncherRoot.h"
 #include "launcher/LauncherSplashPage.h"
 #include "launcher/LauncherUiManager.h"
 #include "launcher/LoadingMusic.h"
@@ -28,6 +29,8 @@
 #include "launcher/controls/EventTriggerListener.h"
 #include "launcher/controls/LongPressDetector.h"
 #include "launcher/controls/ScrollView.h"
+#include "launcher/preset/GamePresetModel.h"
+#include "launcher/preset/PresetPage.h"
 #include "localization/LoadingPageTranslateRow.h"
 #include "localization/LocalConfigManager.h"
 #include "localization/LocalizationManager.h"
@@ -48,7 +51,7 @@
 namespace overture {
 namespace {
 
-void ListTypes([[maybe_unused]] Module& module) {
+void ListTypes(Module& module) {
     // In the order of the folders.
     module.Add<CsvConfig, CodeLinkerObject>();
     module.Add<AndroidBridgeReceiver, IosBridgeReceiver>();
@@ -68,6 +71,8 @@ void ListTypes([[maybe_unused]] Module& module) {
     module.Add<UIGrabPassFeature, UIGrabPass, UnitHiddenRenderFeature, FastBloomFeature>();
     module.Add<MaskBlurFeature, MobileBlurFeature, MobileBlurWithUIFeature, MaskTexBlur>();
     module.Add<AirDistortionFeature, HueFeature, InverseColorFeature>();
+    module.Add<LauncherRoot, LauncherBooster, PresetPage, GamePresetModel, DashboardItemView>();
+    module.Add<DashboardItemDropDownGroup, DashboardItemLabelGroup, DashboardItemCheckboxGroup>();
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ Application::~Application() {
 }
 
 void Application::Start() {
+    if (System::IsEditor()) Modules::LoadAll();
     Scene::Load(BuiltInResources(), LoadGameSettings()->bootScene, SceneMode::Replace);
     for (const Module* module : Modules::All()) {
         for (const auto& hook : module->StartupHooks()) Log::Guard(hook);

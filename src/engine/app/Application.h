@@ -27,6 +27,7 @@ public:
     ~Application();
 
     /// Opens the game's boot scene from the built-in resources, then runs the modules' start-up hooks.
+    /// The editor first loads the game folder's modules/.
     void Start();
 
     /// Runs one frame that stands for so many seconds.

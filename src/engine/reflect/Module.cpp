@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <mutex>
+#include <set>
 
 #include <dlfcn.h>
 #include <sys/mman.h>
@@ -67,6 +68,16 @@ const Module& Modules::Load(std::string_view name) {
         throw ModuleNotFoundError("there is no module named {}", name);
     }
     return Open(std::string(name), file);
+}
+
+void Modules::LoadAll() {
+    const Path& folder = Loaded::Instance().searchFolder;
+    if (!IsFolder(folder)) return;
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".so") names.insert(entry.path().stem());
+    }
+    for (const std::string& name : names) Load(name);
 }
 
 void Modules::SetSearchFolder(Path folder) {

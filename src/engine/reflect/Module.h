@@ -56,6 +56,8 @@ public:
     /// The loaded module of that name, else NAME.so from the search folder.
     /// Throws `ModuleNotFoundError` or `BadModuleError`.
     static const Module& Load(std::string_view name);
+    /// Loads every module of the search folder, in the order of their names.
+    static void LoadAll();
     static void SetSearchFolder(Path folder);
 
     /// Loads a shared object from memory. Throws `BadModuleError`, and if the name is taken, before any of
