@@ -10,11 +10,11 @@ using namespace engine;
 
 TEST(SampleBackdrop, ShowsItsFeaturesAndTakesThemAwayAgain) {
     TestGame game(Headless());
-    FolderAssetSource content(SourceFolder() / "sample/content");
-    const Ref<Node> backdrop = content.Load<Template>("common/Backdrop")->Root().Copy();
+    FolderAssetSource content(SourceFolder() / "sample/content/common");
+    const Ref<Node> backdrop = content.Load<Template>("Backdrop")->Root().Copy();
     const Ref<Node> canvas = Node::Create("Canvas");
     canvas->Add<Canvas>();
-    content.Load<Template>("common/FrostedPanel")->Root().Copy(canvas);
+    content.Load<Template>("FrostedPanel")->Root().Copy(canvas);
     game.Step(2);
     const Bitmap shown = Screen::Capture();
 

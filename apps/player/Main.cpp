@@ -1,0 +1,62 @@
+#include <cmath>
+#include <cstdio>
+
+#include "DesktopHost.h"
+#include "PlayerOptions.h"
+#include "Script.h"
+#include "ServicesModule.h"
+#include "engine/base/Numbers.h"
+#include "engine/system/KeyValueStore.h"
+
+namespace overture::player {
+namespace {
+
+using engine::KeyValueStore;
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+void Store(const std::string& key, const std::string& value) {
+    if (const auto integer = engine::TryParse<std::int32_t>(value))
+        return KeyValueStore::SetInt(key, *integer);
+    const auto number = engine::TryParse<float>(value);
+    if (number && std::isfinite(*number)) return KeyValueStore::SetFloat(key, *number);
+    KeyValueStore::SetText(key, value);
+}
+
+void Play(const PlayerOptions& options, Script& script) {
+    const std::string manifest = options.hostManifest ? engine::ReadTextFile(*options.hostManifest) : "";
+    engine::Host::Install(options.application.system.platform, std::make_shared<DesktopHost>(manifest));
+
+    engine::Application application(options.application);
+    AddServicesModule();
+    for (const auto& [key, value] : options.settings) Store(key, value);
+
+    application.Start();
+    script.Run().Forget();
+    application.Run();
+    script.RequireFinished();
+}
+
+int Main(int argc, char** argv) {
+    int statusOfFailure = kBadUsage;
+    try {
+        const std::optional<PlayerOptions> options = PlayerOptions::Parse(argc, argv);
+        if (!options) return 0;
+        Script script = options->script ? Script(*options->script) : Script();
+
+        statusOfFailure = kFailed;
+        Play(*options, script);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "player: {}\n", error.what());
+        return statusOfFailure;
+    }
+}
+
+}  // namespace
+}  // namespace overture::player
+
+int main(int argc, char** argv) {
+    return overture::player::Main(argc, argv);
+}
