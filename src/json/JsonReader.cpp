@@ -1,13 +1,11 @@
 #include "json/JsonReader.h"
 
 #include <charconv>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
 #include <istream>
 #include <iterator>
 #include <utility>
 
+#include "engine/base/Numbers.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace overture {
@@ -27,13 +25,8 @@ bool ReadExactly(std::string_view text, Number& number) {
 double ReadDouble(std::string_view text) {
     double number = 0;
     if (ReadExactly(text, number)) return number;
-
-    // from_chars refuses a number that is too close to zero just as one that is too large. That is no fault.
-    static const locale_t plain = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    const std::string terminated(text);
-    char* stop = nullptr;
-    number = strtod_l(terminated.c_str(), &stop, plain);
-    if (*stop == '\0' && std::isfinite(number)) return number;
+    // Slower, but it also takes a number that is too close to zero for a double.
+    if (const auto tiny = engine::TryParse<double>(text)) return *tiny;
     throw JsonException("Invalid number '{}' in input string", text);
 }
 

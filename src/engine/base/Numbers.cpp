@@ -1,8 +1,12 @@
 #include "engine/base/Numbers.h"
 
 #include <charconv>
+#include <clocale>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -15,6 +19,16 @@ std::errc Read(std::string_view text, bool& flag) {
     return flag || EqualsIgnoreCase(text, "false") ? std::errc{} : std::errc::invalid_argument;
 }
 
+/// from_chars refuses a number that is too close to zero just as one that is too large. That is no fault.
+template <std::floating_point T>
+std::errc ReadIfTiny(std::string_view text, T& number) {
+    static const locale_t plain = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const double nearest = strtod_l(std::string(text).c_str(), nullptr, plain);
+    if (std::abs(nearest) >= 1) return std::errc::result_out_of_range;
+    number = static_cast<T>(nearest);
+    return {};
+}
+
 template <class T>
 std::errc Read(std::string_view text, T& number) {
     // from_chars takes no plus sign, and no minus sign for an unsigned type.
@@ -23,6 +37,9 @@ std::errc Read(std::string_view text, T& number) {
 
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (end != text.end()) return std::errc::invalid_argument;
+    if constexpr (std::floating_point<T>) {
+        if (error == std::errc::result_out_of_range) return ReadIfTiny(text, number);
+    }
     return error == std::errc{} && negative && number != 0 ? std::errc::result_out_of_range : error;
 }
 

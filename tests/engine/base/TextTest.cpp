@@ -51,5 +51,12 @@ TEST(Numbers, TakeSignsAndWhiteSpaceButNothingElse) {
     EXPECT_THAT([] { Parse<unsigned>("-1"); }, Fails<OverflowError>());
 }
 
+TEST(Numbers, OneThatIsTooSmallIsZeroAndOneThatIsTooLargeAnError) {
+    EXPECT_EQ(Parse<float>("1e-50"), 0);
+    EXPECT_EQ(Parse<double>("-1e-999"), 0);
+    EXPECT_THAT([] { Parse<float>("-1e50"); }, Fails<OverflowError>());
+    EXPECT_THAT([] { Parse<double>("1e999"); }, Fails<OverflowError>());
+}
+
 }  // namespace
 }  // namespace overture::engine
