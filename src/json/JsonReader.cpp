@@ -157,17 +157,8 @@ inline void JsonReader::Advance() {
 }
 
 void JsonReader::RefuseToken() const {
-    const auto name = [this]() -> std::string {
-        switch (next_) {
-            case ParserToken::Number: return "Number";
-            case ParserToken::True: return "True";
-            case ParserToken::False: return "False";
-            case ParserToken::Null: return "Null";
-            case ParserToken::End: RefuseTruncatedInput();
-            default: return std::to_string(static_cast<int>(next_));
-        }
-    };
-    throw JsonException("Invalid token '{}' in input string", name());
+    if (next_ == ParserToken::End) RefuseTruncatedInput();
+    throw JsonException(next_);
 }
 
 }  // namespace overture

@@ -210,9 +210,7 @@ bool Lexer::TakeUnit(char32_t& unit) {
 
 void Lexer::RefuseCharacter() const {
     std::string_view rest(cursor_, end_);
-    std::string character;
-    engine::AppendCharacter(character, rest.empty() ? kEndOfInput : engine::TakeCharacter(rest));
-    throw JsonException("Invalid character '{}' in input string", character);
+    throw JsonException(rest.empty() ? kEndOfInput : engine::TakeCharacter(rest));
 }
 
 }  // namespace overture
