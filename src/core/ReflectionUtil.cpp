@@ -6,6 +6,7 @@
 #include "core/ArrayUtil.h"
 #include "engine/base/Strings.h"
 #include "json/JsonMapper.h"
+#include "json/TypeLayout.h"
 
 namespace overture {
 namespace {

@@ -1,6 +1,5 @@
 #include "json/ObjectWriter.h"
 
-#include "engine/base/Strings.h"
 #include "json/DateTime.h"
 #include "json/Decimal.h"
 #include "json/JsonData.h"
@@ -39,11 +38,6 @@ bool IsExportable(const TypeLayout& layout) {
     }
 }
 
-std::string CharacterText(const Type& type, const void* storage) {
-    const char16_t unit = type.Size() == 1 ? As<unsigned char>(storage) : As<char16_t>(storage);
-    return engine::FromUtf16({&unit, 1});
-}
-
 }  // namespace
 
 void ObjectWriter::WriteBoxed(const Value& value, const TypeLayout* likely, int depth) {
@@ -59,7 +53,7 @@ void ObjectWriter::WriteStored(const TypeLayout& layout, void* storage, int dept
 
     switch (layout.shape) {
         case Shape::Bool: return writer_.Write(As<bool>(storage));
-        case Shape::Char: return writer_.Write(CharacterText(type, storage));
+        case Shape::Char: return writer_.Write(Value(type, storage).ToText());
         case Shape::Integer:
         case Shape::Enum: return WriteInteger(type, storage);
         case Shape::Float: return writer_.Write(double{As<float>(storage)});

@@ -6,6 +6,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
+#include "engine/reflect/WithIntegerOf.h"
 #include "json/DateTime.h"
 #include "json/Decimal.h"
 #include "json/JsonReader.h"
@@ -14,27 +15,12 @@
 namespace overture {
 namespace {
 
-using engine::TypeKind;
 using Shape = TypeLayout::Shape;
 
 template <class T>
 bool Assign(void* target, std::optional<T> value) {
     if (value) *static_cast<T*>(target) = std::move(*value);
     return value.has_value();
-}
-
-/// Calls `function` with a zero of the integer type, and passes on its answer.
-bool WithInteger(const Type& type, auto function) {
-    switch (type.Kind()) {
-        case TypeKind::Int8: return function(std::int8_t{});
-        case TypeKind::UInt8: return function(std::uint8_t{});
-        case TypeKind::Int16: return function(std::int16_t{});
-        case TypeKind::UInt16: return function(std::uint16_t{});
-        case TypeKind::Int32: return function(std::int32_t{});
-        case TypeKind::UInt32: return function(std::uint32_t{});
-        case TypeKind::Int64: return function(std::int64_t{});
-        default: return function(std::uint64_t{});
-    }
 }
 
 bool IsInteger(const JsonReader& reader) {
@@ -79,11 +65,12 @@ T ToReal(const JsonReader& reader) {
 
 bool StoreInteger(const JsonReader& reader, const Type& type, void* target, const MapperPolicy& policy) {
     if (!policy.convertsFreely && IsUnsigned(type) && type.Size() >= sizeof(std::uint32_t)) return false;
-    return WithInteger(type, [&]<class T>(T) { return Assign<T>(target, ToInteger<T>(reader, type)); });
+    return engine::WithIntegerOf(type,
+                                 [&]<class T>(T) { return Assign<T>(target, ToInteger<T>(reader, type)); });
 }
 
 bool StoreEnum(const JsonReader& reader, const Type& type, void* target) {
-    return WithInteger(type.ElementType(), [&]<class T>(T) {
+    return engine::WithIntegerOf(type, [&]<class T>(T) {
         const auto number = ExactInteger<T>(reader);
         if (!number) {
             throw ArgumentError("[JsonMapper] '{}' is no number of {}", reader.Value().ToText(),
