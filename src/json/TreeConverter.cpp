@@ -60,6 +60,7 @@ void TreeConverter::Fill(const Type& type, void* target, const JsonRef& node) {
         *static_cast<JsonRef*>(target) = node;
         return;
     }
+    if (type == TypeOf<JsonData>()) throw InvalidCastError("[JsonUtil] a node is handed over as a JsonRef");
 
     const engine::ScopeExit leave([this] { --depth_; });
     if (depth_++ > kMaxJsonDepth) throw JsonException("The tree is more than {} levels deep", kMaxJsonDepth);

@@ -69,6 +69,7 @@ TEST(JsonUtil, ConversionErrorsNameTheTypeAndTheKind) {
     ExpectRefused<bool>("'true'", "taget type is $bool but get json data type String");
     ExpectRefused<std::vector<int>>("{}", "taget type is $list<int32> but get json data type Object");
     ExpectRefused<std::map<std::int64_t, int>>("{'1':1}", "unsport dictionary key type int64");
+    ExpectRefused<std::shared_ptr<JsonData>>("{'a':1}", "[JsonUtil] a node is handed over as a JsonRef");
     ExpectRefused<Holder<Everything>>(
         "{'v':1}",
         "taget type is test.Everything(var fieldName: v,  declaringType: Holder) but get json data type Int");
