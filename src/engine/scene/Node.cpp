@@ -131,6 +131,8 @@ void Node::MoveUnder(Node& parent) {
     if (dying_ || parent_ == &parent) return;
     parent.Adopt(LeaveParent());
     RefreshActivity();
+    // A parent that is being destroyed may have told its children already.
+    if (parent_ && parent_->dying_) AnnounceDestruction();
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {

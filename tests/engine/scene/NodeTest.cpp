@@ -134,6 +134,22 @@ TEST_F(Nodes, CallbacksMayDoAnythingToTheTree) {
     EXPECT_EQ(destroyed, created);
 }
 
+TEST_F(Nodes, OneThatMovesIntoADyingTreeHearsOfItsOwnDestruction) {
+    const Ref parent = Node::Create("parent");
+    const Ref stray = Node::Create("stray");
+    Node::Create("child", parent)->Add<Probe>();
+    stray->Add<Probe>();
+    Story();
+
+    Probe::report = [&, tell = Probe::report](Probe& probe, std::string_view callback) {
+        tell(probe, callback);
+        if (callback == "destroy") stray->SetParent(parent);
+    };
+    parent->DestroyNow();
+    EXPECT_EQ(Story(), "child.disable child.destroy stray.disable stray.destroy ");
+    EXPECT_FALSE(stray);
+}
+
 TEST_F(Nodes, ANodeCannotMoveBelowItself) {
     const Ref top = Node::Create("top");
     const Ref leaf = Node::Create("leaf", Node::Create("middle", top));
