@@ -41,6 +41,7 @@ std::string Raise() {
 
 TEST(GameEvent, ReachesTheHandlersOfItsTypeInOrderUntilTheyAreUnregistered) {
     EXPECT_EQ(Raise(), "");
+    EXPECT_THROW(Bus::RegisterEvent<Roll>(decltype (&CallA)()), NullValueError);
     Bus::RegisterEvent<OtherRoll>(CallB);
     for (const auto handler : {CallA, CallB, CallA}) Bus::RegisterEvent<Roll>(handler);
     EXPECT_EQ(Raise(), "aba");

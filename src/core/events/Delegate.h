@@ -39,7 +39,11 @@ private:
 
     template <class Function>
     struct TargetOf final : Target {
-        explicit TargetOf(Function callable) : function(std::move(callable)) {}
+        explicit TargetOf(Function callable) : function(std::move(callable)) {
+            if constexpr (std::is_pointer_v<Function>) {
+                if (!function) throw NullValueError("a handler needs a function to call");
+            }
+        }
 
         Result Call(const Argument& argument) override { return function(argument); }
         bool Equals([[maybe_unused]] const Target& other) const override {
