@@ -1,7 +1,9 @@
 #include "engine/net/HttpListener.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -10,6 +12,8 @@
 #include <thread>
 
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr std::size_t kMaxHeadSize = 64 << 10;
 constexpr std::time_t kPatienceSeconds = 10;
+constexpr std::chrono::milliseconds kAcceptRetry{5};
 constexpr int kBadRequest = 400, kTooLarge = 413, kFailed = 500, kUnavailable = 503;
 
 /// Asks the current connection's thread to give up.
@@ -41,7 +46,11 @@ public:
         return count;
     }
 
-    ssize_t write(const char* data, std::size_t size) override { return inner_.write(data, size); }
+    /// The library's own takes a client that has finished sending for one that has gone, and never answers.
+    ssize_t write(const char* data, std::size_t size) override {
+        return TEMP_FAILURE_RETRY(send(socket(), data, size, MSG_NOSIGNAL));
+    }
+
     bool is_readable() const override { return inner_.is_readable(); }
     bool is_writable() const override { return inner_.is_writable(); }
     socket_t socket() const override { return inner_.socket(); }
@@ -55,12 +64,6 @@ public:
 private:
     Stream& inner_;
     std::size_t allowance_ = kMaxHeadSize;
-};
-
-/// In place of the library's pool, which a few silent clients would fill.
-struct InlineQueue final : httplib::TaskQueue {
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
 };
 
 /// Switches off the library's routes, forms, ranges and compression: the handler deals in plain bytes.
@@ -92,10 +95,11 @@ HttpListener::Response CallHandler(const HttpListener::Handler& handler,
 
 }  // namespace
 
+/// The library parses and answers, but does not accept: a few silent clients would fill its pool, and its
+/// loop ends for good at the first connection that fails.
 class HttpListener::Server final : httplib::Server {
 public:
     Server(const std::string& address, int port, std::weak_ptr<HttpListener::Handler> handler);
-    ~Server() override;
 
     int Port() const { return port_; }
 
@@ -112,7 +116,8 @@ private:
 
     void Bind(const std::string& address, int port);
     void Route();
-    bool process_and_close_socket(socket_t socket) override;
+    void AcceptUntil(const std::stop_token& stop);
+    void Admit(FileDescriptor client);
     void Serve(socket_t socket);
     Response AnswerPost(const httplib::Request& request, const httplib::ContentReader& readBody) const;
     Response AskMainThread(Request request) const;
@@ -121,33 +126,27 @@ private:
     int port_ = 0;
     FileDescriptor socket_;
     std::list<Connection> connections_;  // Oldest first. The accepting thread's.
-    std::thread acceptor_;
+    std::jthread acceptor_;              // Last, so that it ends before what it uses.
 };
 
 HttpListener::Server::Server(const std::string& address, int port,
                              std::weak_ptr<HttpListener::Handler> handler)
     : handler_(std::move(handler)) {
-    new_task_queue = [] { return new InlineQueue; };
     Route();
     Bind(address, port);
-    acceptor_ = std::thread([this] { listen_after_bind(); });
-}
-
-HttpListener::Server::~Server() {
-    // The library's own stop() does nothing until the accepting thread has got going.
-    svr_sock_ = INVALID_SOCKET;
-    shutdown(socket_.Get(), SHUT_RDWR);
-    acceptor_.join();
-    connections_.clear();
+    acceptor_ = std::jthread([this](const std::stop_token& stop) { AcceptUntil(stop); });
 }
 
 void HttpListener::Server::Bind(const std::string& address, int port) {
     set_address_family(AF_INET);
     set_tcp_nodelay(true);
-    // The library's default would share the port with whoever has it already.
     set_socket_options([](socket_t socket) {
+        // The library's default would share the port with whoever has it already.
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        // For clients that do not read their answers. Their sockets inherit it.
+        const timeval patience{.tv_sec = kPatienceSeconds};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     });
 
     errno = EINVAL;
@@ -183,12 +182,25 @@ void HttpListener::Server::Route() {
     });
 }
 
-bool HttpListener::Server::process_and_close_socket(socket_t socket) {
-    connections_.remove_if([](const Connection& connection) { return connection.isOver.load(); });
+void HttpListener::Server::AcceptUntil(const std::stop_token& stop) {
+    const std::stop_callback interrupt(stop, [this] { shutdown(socket_.Get(), SHUT_RDWR); });
+    while (!stop.stop_requested()) {
+        FileDescriptor client(accept4(socket_.Get(), nullptr, nullptr, SOCK_CLOEXEC), "client socket");
+        connections_.remove_if([](const Connection& connection) { return connection.isOver.load(); });
+        if (client) {
+            Admit(std::move(client));
+        } else {
+            std::this_thread::sleep_for(kAcceptRetry);  // Descriptors or memory may be short for a while.
+        }
+    }
+}
+
+void HttpListener::Server::Admit(FileDescriptor client) {
     if (connections_.size() == kMaxConnections) connections_.pop_front();
 
+    const socket_t socket = client.Get();
     Connection& connection = connections_.emplace_back();
-    connection.socket = FileDescriptor(socket, "client socket");
+    connection.socket = std::move(client);
     try {
         connection.thread = std::jthread([this, &connection, socket](std::stop_token stop) {
             connectionStop = stop;
@@ -200,7 +212,6 @@ bool HttpListener::Server::process_and_close_socket(socket_t socket) {
         Log::Exception();
         connections_.pop_back();
     }
-    return true;
 }
 
 void HttpListener::Server::Serve(socket_t socket) {

@@ -1,7 +1,9 @@
+#include <csignal>
 #include <future>
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/base/MainThread.h"
 #include "engine/net/HttpListener.h"
@@ -26,6 +28,8 @@ public:
         send(socket_.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
     }
 
+    void EndSending() const { shutdown(socket_.Get(), SHUT_WR); }
+
     std::string ReadAll() const {
         std::string answer;
         std::array<char, 4096> buffer{};
@@ -41,8 +45,12 @@ private:
 
 class Listening : public testing::Test {
 protected:
-    std::string Exchange(const std::string& bytes) {
-        auto answer = std::async(std::launch::async, [&] { return RawClient(port, bytes).ReadAll(); });
+    std::string Exchange(const std::string& bytes, bool endsSending = false) {
+        auto answer = std::async(std::launch::async, [&] {
+            const RawClient client(port, bytes);
+            if (endsSending) client.EndSending();
+            return client.ReadAll();
+        });
         game.StepUntil([&] { return answer.wait_for(0s) == std::future_status::ready; });
         return answer.get();
     }
@@ -82,6 +90,7 @@ TEST_F(Listening, AnswersEveryRequestAndGoesOnAfterBadOnes) {
         {Post("Transfer-Encoding: chunked", fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", huge.size(), huge)), 413,
          "bytes"},
         {Post("Transfer-Encoding: chunked", "zz\r\n"), 400, "incomplete"},
+        {"GET / HTTP/1.1\r\nRange: bytes=-900,70-80,5-1\r\n\r\n", 416, ""},
         {"GET /fail HTTP/1.1\r\n\r\n", 500, "IoError: no disk"},
         {"GET //a%0A?b=c HTTP/1.1\r\nRange: bytes=1-2\r\n\r\n", 200, "\r\nGET //a%0A?b=c "},
         {"PUT /p HTTP/1.1\r\nContent-Length: 1\r\n\r\nx", 200, "PUT /p "},
@@ -95,6 +104,24 @@ TEST_F(Listening, AnswersEveryRequestAndGoesOnAfterBadOnes) {
             << request.substr(0, 80);
     }
     EXPECT_EQ(handled, 6);
+}
+
+TEST_F(Listening, AnswersAClientThatHasClosedItsSendingSide) {
+    EXPECT_THAT(Exchange(Post("Content-Length: 4", "done"), true), EndsWith("POST / done"));
+    EXPECT_THAT(Exchange(Post("Content-Length: 9", "half"), true), EndsWith("incomplete"));
+}
+
+TEST_F(Listening, OutlastsSignalsThatInterruptItsThreads) {
+    struct sigaction interrupt{};
+    interrupt.sa_handler = [](int) {};
+    sigaction(SIGUSR1, &interrupt, nullptr);
+
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_THAT(Exchange("GET / HTTP/1.1\r\n\r\n"), EndsWith("GET / "));
+        for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+            tgkill(getpid(), std::stoi(thread.path().filename()), SIGUSR1);
+        }
+    }
 }
 
 TEST_F(Listening, SilentClientsHoldUpNeitherOthersNorTheEnd) {
