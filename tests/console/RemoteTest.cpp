@@ -179,6 +179,13 @@ TEST_F(Remote, AClientMayGoWhileItsRequestIsUnderWay) {
     EXPECT_FALSE(game.Await(attempt));
 }
 
+TEST_F(Remote, AnAttemptThatWasGivenUpDoesNotSettleTheNext) {
+    const Task<bool> givenUp = client.TryConnect(url, TypeOf<CDebugRemoteListener>());
+    client.SetState(State::NoConnection);
+    EXPECT_TRUE(Connect(url));
+    EXPECT_FALSE(game.Await(givenUp));
+}
+
 struct EchoListener : IRemoteListener {
     int port() const override { return 0; }
     std::string GetHandler(const std::vector<std::string>& pieces) override {

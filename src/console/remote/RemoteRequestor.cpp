@@ -59,6 +59,7 @@ Task<bool> RemoteRequestor::Connect(std::string url, std::string expectedName) {
             state_ == ConnectionState::Connecting ? "Connecting" : "ConnectedToRemote");
     }
     const Ref self(this);
+    const std::uint64_t attempt = ++attemptCount_;
     remoteUrl_ = url;
     Log::Info("TryConnect {}", url);
     SetState(ConnectionState::Connecting);
@@ -66,7 +67,7 @@ Task<bool> RemoteRequestor::Connect(std::string url, std::string expectedName) {
 
     const std::string answer = co_await GetAsync(false);
     // The attempt may have been given up meanwhile, and even another begun.
-    const bool isWanted = self && state_ == ConnectionState::Connecting && remoteUrl_ == url;
+    const bool isWanted = self && state_ == ConnectionState::Connecting && attempt == attemptCount_;
     const bool isConnected = isWanted && answer == expectedName;
     if (isConnected) {
         Log::Info("[RemoteRequestor] Connect To {} Successfully", url);
@@ -90,6 +91,7 @@ Task<std::string> RemoteRequestor::Send(std::string url, std::optional<std::stri
     const auto failure = std::make_exception_ptr(
         IoError("[RemoteRequestor] {} Error Code : {}", body ? "Post" : "Get", response.status));
     if (!throwWhenError) Log::Exception(failure);
+    // Before the task ends, so that whoever awaits it can connect again at once.
     if (self) SetState(ConnectionState::NoConnection);
     if (throwWhenError) std::rethrow_exception(failure);
     co_return fmt::format("Error Code : {}", response.status);

@@ -46,6 +46,7 @@ private:
 
     std::string remoteUrl_;
     ConnectionState state_ = ConnectionState::NoConnection;
+    std::uint64_t attemptCount_ = 0;
 };
 
 }  // namespace overture
