@@ -9,7 +9,8 @@ namespace overture::engine {
 
 namespace {
 
-/// No picture stands longer than this, so that a damaged time stamp cannot hold a video for ever.
+/// No picture stands longer than this, so that a damaged time stamp cannot hold a video for ever. Where two
+/// in a row ask for more, the damage is in the clock of the whole track.
 constexpr double kLongestPicture = 5;
 constexpr double kUsualPicture = 1.0 / 30;
 /// A decoder that never catches up still shows something.
@@ -66,10 +67,15 @@ void DecodeVideo(const MediaSource& source, const std::function<double()>& posit
     PixelConverter converter;
     double time = 0;
     int skipped = 0;
+    int overlong = 0;
     while (next) {
         const FfmpegPtr<AVFrame> frame(av_frame_clone(next));
         next = decoder.Next();
-        const double end = time + std::clamp(SpanOf(*frame, next, decoder), 0.0, kLongestPicture);
+        const double span = SpanOf(*frame, next, decoder);
+        overlong = span > kLongestPicture ? overlong + 1 : 0;
+        if (overlong > 1) throw FormatError("cannot play {}: its time stamps are damaged", source.name);
+
+        const double end = time + std::clamp(span, 0.0, kLongestPicture);
         const bool isLate = next && end < position();
         skipped = isLate && skipped < kMostSkipped ? skipped + 1 : 0;
         if (skipped == 0 && !deliver({converter.Convert(*frame), time})) return;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Strings.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/scene/Node.h"
 #include "engine/task/Clock.h"
@@ -94,8 +95,9 @@ TEST_F(Video, WhatCannotBePlayedIsLoggedAndEnds) {
         AsText(ReadFile(test::SourceFolder() / "sample/resources/Music/Loading.ogg")));
     const std::string playlist =
         "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" + elsewhere + "\n#EXT-X-ENDLIST\n";
+    const std::string anHourEach = ReplaceAll(test::GreyVideo(std::vector(60, 100), 1), "F1:1", "F1:3600");
     for (const std::string& content : {std::string(), std::string("no video"), Logo().substr(0, 300),
-                                       Logo().substr(0, 6000), onlySound, playlist}) {
+                                       Logo().substr(0, 6000), onlySound, playlist, anHourEach}) {
         Play(content);
         AwaitEnd();
     }
@@ -104,8 +106,8 @@ TEST_F(Video, WhatCannotBePlayedIsLoggedAndEnds) {
         player->Play();
         AwaitEnd();
     }
-    EXPECT_EQ(endings, 9);
-    EXPECT_THAT(game.Logged().Errors(), AllOf(SizeIs(9), Each(HasSubstr("cannot play"))));
+    EXPECT_EQ(endings, 10);
+    EXPECT_THAT(game.Logged().Errors(), AllOf(SizeIs(10), Each(HasSubstr("cannot play"))));
 }
 
 TEST_F(Video, StopsWithoutEndingWhenItsNodeOrTheGameGoes) {
