@@ -8,7 +8,8 @@
 //
 // An event starts at the frontmost node under the pointer, and rises to the nearest node that has a running
 // listener of its kind. All such listeners of that node hear it, and no other node does. What a listener
-// throws is logged. A press or a drag that has begun is heard to its end even if the node is switched off.
+// throws is logged. A press or a drag that has begun is heard to its end even if the node is switched off,
+// but not by a listener that has itself been disabled or destroyed.
 
 namespace overture::engine {
 

@@ -49,6 +49,7 @@ void ScrollView::OnDisable() {
     bars_.Disconnect();
     hasRebuiltLayout_ = false;
     motion_.EndDrag();
+    dragRelay_.reset();
     StopMovement();
 }
 
@@ -109,8 +110,11 @@ Task<> ScrollView::RebuildAsync(Ref<ScrollView> view) {
 }
 
 void ScrollView::Rebuild() {
-    if (!Content() || !viewPort_)
+    if (!Content() || !viewPort_) {
+        // It still starts by itself once it has both.
+        if (state_ == ListState::Requested) state_ = ListState::Waiting;
         throw InvalidOperationError("[ScrollView] the list needs a content and a viewport");
+    }
     LayoutRect& content = *Content();
     content.SetAnchorMin({0, 1});
     content.SetAnchorMax({0, 1});
@@ -167,8 +171,12 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnDragEnd(const PointerEvent& event) {
-    if (!IsLeft(event)) return;
+    if (IsLeft(event)) EndDrag();
+}
+
+void ScrollView::EndDrag() {
     motion_.EndDrag();
+    dragRelay_.reset();
     const float correction = ScrollBounds::Of(*this).Correction(1, 0);
     OnEndDragEvent.Emit();
     if (correction > 0) OnDropRefresh.Emit();
@@ -182,6 +190,8 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 }
 
 void ScrollView::OnLateUpdate() {
+    // Nobody is left to tell of the release.
+    if (HasLostDragRelay()) EndDrag();
     if (state_ == ListState::Waiting) LayoutPass::RequestHooks(*this);
     if (Content()) EnsureLayoutHasRebuilt();
     bars_.UpdateVisibility(ScrollBounds::Of(*this));
@@ -234,7 +244,7 @@ void ScrollView::HookItem(Node& item) {
 
     // The listener would keep to itself the drags that start on its item.
     bind(listener.onInitializePotentialDrag, std::bind_front(&ScrollView::OnDragPossible, this));
-    bind(listener.onBeginDrag, std::bind_front(&ScrollView::OnDragBegin, this));
+    bind(listener.onBeginDrag, std::bind_front(&ScrollView::OnItemDragBegin, this, std::ref(listener)));
     bind(listener.onDrag, std::bind_front(&ScrollView::OnDrag, this));
     bind(listener.onEndDrag, std::bind_front(&ScrollView::OnDragEnd, this));
 }
@@ -250,6 +260,15 @@ void ScrollView::OnItemUp(Node& item) {
     const bool isTap = distance < (wasQuick ? kTapDistance : kStillDistance);
     // A copy, since the handler may replace itself.
     if (const auto report = isTap ? onClickItem : nullptr) report(item);
+}
+
+void ScrollView::OnItemDragBegin(Component& relay, const PointerEvent& event) {
+    if (IsLeft(event) && IsActive()) dragRelay_ = relay;
+    OnDragBegin(event);
+}
+
+bool ScrollView::HasLostDragRelay() const {
+    return dragRelay_ && !(*dragRelay_ && (*dragRelay_)->IsEnabled());
 }
 
 }  // namespace overture

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "engine/task/Task.h"
 #include "engine/ui/LayoutPass.h"
@@ -26,17 +27,20 @@ class ScrollView final : public Component,
                          public engine::WheelListener,
                          public engine::LayoutParticipant {
 public:
+    using ScrollRectEvent = Signal<Vec2>;
+    using ScrollRenderEvent = Signal<int, Node&>;
+
     /// For `ScrollTo`: whichever line is nearest.
     static constexpr int kNearestLine = std::numeric_limits<int>::max();
 
     static void Describe(TypeBuilder<ScrollView>& type);
 
     /// Fill this object with that item. A handler may change the list, and even destroy the object.
-    Signal<int, Node&> onItemRender;
+    ScrollRenderEvent onItemRender;
     /// Reports taps on the objects that join the list after it is set: set it first, or call `ResetList`.
     std::function<void(Node&)> onClickItem;
     /// With the normalized position.
-    Signal<Vec2> onValueChanged;
+    ScrollRectEvent onValueChanged;
     Signal<> OnBegineDragEvent, OnDragEvent, OnEndDragEvent;
     /// A drag was released with the content pulled down past its top, or pushed up past its end.
     Signal<> OnDropRefresh, OnPullRefresh;
@@ -108,10 +112,13 @@ private:
     void EnsureLayoutHasRebuilt() const;
     void SetNormalizedPosition(float position, int axis);
     void AnnounceMovement();
+    void EndDrag();
 
     void HookItem(Node& item);
     void OnItemDown();
     void OnItemUp(Node& item);
+    void OnItemDragBegin(Component& relay, const PointerEvent& event);
+    bool HasLostDragRelay() const;
 
     ScrollItems items_{*this, viewPool, onItemRender, [this](Node& item) { HookItem(item); }};
     ScrollMotion motion_{*this};
@@ -120,6 +127,8 @@ private:
     bool hasRebuiltLayout_ = false;
     /// As last announced.
     ScrollBounds previousBounds_;
+    /// The item's listener through which the present drag comes, if it does.
+    std::optional<Ref<Component>> dragRelay_;
     Vec2 itemPressPosition_{0};
     double itemPressTime_ = 0;
 };

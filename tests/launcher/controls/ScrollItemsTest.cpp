@@ -103,6 +103,19 @@ TEST_F(ScrollList, WaitsForAViewportWithASize) {
     EXPECT_EQ(page->Find("Late/Content")->ChildCount(), 3u);
 }
 
+TEST_F(ScrollList, StartsByItselfEvenAfterAResetThatCameTooEarly) {
+    Open(R"("m_NumItems": 3, "m_Margin": {})");
+    const Ref content = list->Content();
+    list->SetContent(nullptr);
+    list->ResetList();
+    game.Step(3);
+    EXPECT_GT(game.Logged().Count("the list needs a content"), 0);
+
+    list->SetContent(content);
+    game.Step(3);
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2));
+}
+
 TEST_F(ScrollList, ATapIsAPressThatHardlyMoved) {
     Start(R"("m_NumItems": 100)");
     std::vector<int> taps;

@@ -1,3 +1,4 @@
+#include "engine/ui/ScreenQuery.h"
 #include "launcher/controls/ListCanvas.h"
 
 namespace overture {
@@ -46,6 +47,29 @@ TEST_F(ScrollMoves, PulledPastAnEdgeItStretchesAndSpringsBack) {
     Pull({50, 0});
     user.Release();
     EXPECT_EQ(events, "(--)drop(--)pull(--)");
+}
+
+TEST_F(ScrollMoves, ADragEndsOnceWhateverBecomesOfTheRowThatItBeganOn) {
+    Open(R"("m_NumItems": 100, "m_Margin": {}, "m_ItemSize": [400, 100])");
+    At<LayoutRect>("List/Row").SetSize({400, 100});
+    list->onClickItem = [](Node&) {};
+    int ends = 0;
+    list->OnEndDragEvent.Connect([&] { ++ends; });
+    game.Step(2);
+
+    const std::function<void(Node&)> fates[] = {[](Node& row) { row.SetActive(false); }, &Node::Destroy};
+    for (const auto& fate : fates) {
+        list->RefreshList();
+        const Ref<Node> row = engine::NodeAt(kMiddle);
+        ASSERT_EQ(row->Parent().Get(), &Content());
+        Pull({0, -100});
+        fate(*row);
+        game.Step(2);
+        user.Release();
+        Settle();
+        EXPECT_NEAR(Position().y, 0, 0.01f);
+        EXPECT_EQ(std::exchange(ends, 0), 1);
+    }
 }
 
 TEST_F(ScrollMoves, AFlingDecaysAndAPressStopsIt) {
