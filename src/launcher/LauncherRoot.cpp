@@ -41,7 +41,7 @@ void ShowException(const std::exception_ptr& failure) {
     page->ScrollRect()->SetVerticalPosition(1);
 }
 
-/// Holds no pointer to the root, which the game may unload with the boot scene while the launcher fades.
+/// Holds no pointer to the root, which the game may destroy while the launcher fades.
 Task<> HideLauncherAsync(Ref<LauncherLoadingPage> page, Ref<LoadingMusic> music) {
     if (music) music->Over = true;
     page->PlayHideAnimation();
@@ -62,6 +62,8 @@ void LauncherRoot::Describe(TypeBuilder<LauncherRoot>& type) {
 
 void LauncherRoot::OnCreate() {
     Instance = this;
+    // The game may replace the boot scene before it hands over, and has only `Instance` to do that with.
+    GetNode().KeepAcrossScenes();
     Screen::Clear({0, 0, 0, 1});
     Input::SetMultiTouch(false);
     Screen::KeepAwake(true);

@@ -12,7 +12,7 @@
 namespace overture {
 
 /// The boot scene's component that sets everything going, and the place where the later-loaded code takes
-/// over. Main thread only.
+/// over. Its node outlives that scene. Main thread only.
 ///
 /// The launcher's own jobs fill 33 of the loading page's 38 points. The game adds jobs for the rest, and
 /// calls `HideBaseCanvasInBackground` when its first screen is ready.

@@ -32,7 +32,7 @@ protected:
         server.ServeFolder(publisher.ServerFolder(), "/Bundles/android");
     }
 
-    static void Start() { Scene::FindComponent<LauncherRoot>(engine::Among::All)->GetNode().SetActive(true); }
+    static void Start() { LauncherRoot::Instance->GetNode().SetActive(true); }
     void WaitForRootScene() {
         game.StepUntil([] { return static_cast<bool>(Scene::FindNode("Hot")); });
         game.Step();
@@ -49,16 +49,30 @@ TEST_F(Launcher, LeavesFivePointsToTheGameAndGoesASecondAfterTheHandOver) {
     Start();
     WaitForRootScene();
     EXPECT_FLOAT_EQ(Points(), 33);
+    EXPECT_FALSE(Input::IsMultiTouch());
 
     LauncherRoot::Instance->HideBaseCanvasInBackground();
     const Ref page(Page());
-    // The game may be rid of the boot scene before the launcher has faded.
-    LauncherRoot::Instance->GetNode().GetScene()->Unload();
+    // The game may be rid of the root before the launcher has faded.
+    LauncherRoot::Instance->GetNode().Destroy();
     game.Step(9, 0.1f);
     EXPECT_TRUE(Pages().GetNode().IsActive());
     game.Step(1, 0.1f);
     EXPECT_FALSE(Pages().GetNode().IsActive());
     EXPECT_EQ(page->ProgressPercent(), 0);
+    EXPECT_THAT(game.Logged().Errors(), testing::IsEmpty());
+}
+
+TEST_F(Launcher, HandsOverEvenWhenTheBootSceneAndItsMusicAreGone) {
+    Start();
+    WaitForRootScene();
+    bootScene->Unload();
+    game.Step();
+    ASSERT_FALSE(Scene::FindNode("LoadingMusic"));
+
+    LauncherRoot::Instance->HideBaseCanvasInBackground();
+    game.Step(11, 0.1f);
+    EXPECT_FALSE(Pages().GetNode().IsActive());
     EXPECT_THAT(game.Logged().Errors(), testing::IsEmpty());
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/scene/AssetSource.h"
 #include "engine/scene/Scene.h"
+#include "launcher/LauncherRoot.h"
 #include "launcher/LauncherUiManager.h"
 #include "support/Pixels.h"
 #include "support/TestGame.h"
@@ -24,8 +25,8 @@ protected:
             std::filesystem::copy(SourceFolder() / "sample" / folder, engine::System::GameFolder() / folder,
                                   std::filesystem::copy_options::recursive);
         }
-        const Ref boot = engine::Scene::Load(engine::BuiltInResources(), "Boot", engine::SceneMode::Replace);
-        for (const Ref<Node>& node : boot->TopNodes()) node->SetActive(node->Name() == "LoadingMusic");
+        bootScene = engine::Scene::Load(engine::BuiltInResources(), "Boot", engine::SceneMode::Replace);
+        LauncherRoot::Instance->GetNode().SetActive(false);
     }
 
     static LauncherUiManager& Pages() { return *LauncherUiManager::Stuff(); }
@@ -41,6 +42,7 @@ protected:
 
     TestGame game;
     User user{game};
+    Ref<engine::Scene> bootScene;
 };
 
 /// The same on a headless screen of 540 x 960.
