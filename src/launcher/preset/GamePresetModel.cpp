@@ -2,12 +2,10 @@
 
 #include "config/EnvManager.h"
 #include "content/ResPackageManager.h"
-#include "launcher/LauncherBoosterSettings.h"
 
 namespace overture {
 
 void GamePresetModel::Describe(TypeBuilder<GamePresetModel>& type) {
-    using Settings = LauncherBoosterSettings;
     const DashboardGuiAttribute options{DashboardGuiType::Options}, checkbox{DashboardGuiType::Checkbox};
     type.Base<PresetModel>();
 
@@ -21,18 +19,18 @@ void GamePresetModel::Describe(TypeBuilder<GamePresetModel>& type) {
         .Method("ResMode_GetOptionList", &ResMode_GetOptionList)
         .Method("ResMode_GetDefault", &ResMode_GetDefault)
         .Method("ResMode_DeleteLocalCache", &ResMode_DeleteLocalCache);
-    type.Property("Splash", &Settings::ShowSplash, &Settings::SetShowSplash)
+    type.Property("Splash", &Splash, &SetSplash)
         .With(checkbox)
-        .Method("Splash_GetDefault", &Settings::ShowSplash_Defualt)
-        .Method("Splash_DeleteLocalCache", &Settings::ShowSplash_DeleteCache);
-    type.Property("ConnectRemote", &Settings::ConnectRemote, &Settings::SetConnectRemote)
+        .Method("Splash_GetDefault", &Splash_GetDefault)
+        .Method("Splash_DeleteLocalCache", &Splash_DeleteLocalCache);
+    type.Property("ConnectRemote", &ConnectRemote, &SetConnectRemote)
         .With(checkbox)
-        .Method("ConnectRemote_GetDefault", &Settings::ConnectRemote_GetDefault)
-        .Method("ConnectRemote_DeleteLocalCache", &Settings::ConnectRemote_DeleteLocalCache);
-    type.Property("MaintainCheck", &Settings::MaintainCheck, &Settings::SetMaintainCheck)
+        .Method("ConnectRemote_GetDefault", &ConnectRemote_GetDefault)
+        .Method("ConnectRemote_DeleteLocalCache", &ConnectRemote_DeleteLocalCache);
+    type.Property("MaintainCheck", &MaintainCheck, &SetMaintainCheck)
         .With(checkbox)
-        .Method("MaintainCheck_GetDefault", &Settings::MaintainCheck_GetDefault)
-        .Method("MaintainCheck_DeleteLocalCache", &Settings::MaintainCheck_DeleteLocalCache);
+        .Method("MaintainCheck_GetDefault", &MaintainCheck_GetDefault)
+        .Method("MaintainCheck_DeleteLocalCache", &MaintainCheck_DeleteLocalCache);
 }
 
 std::string GamePresetModel::Env() {

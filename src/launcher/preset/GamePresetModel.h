@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "launcher/LauncherBoosterSettings.h"
 #include "launcher/preset/PresetModel.h"
 
 namespace overture {
@@ -26,7 +27,24 @@ public:
     static std::string ResMode_GetDefault();
     static void ResMode_DeleteLocalCache();
 
-    // Splash, ConnectRemote and MaintainCheck are described straight from `LauncherBoosterSettings`.
+    static bool Splash() { return LauncherBoosterSettings::ShowSplash(); }
+    static void SetSplash(bool value) { LauncherBoosterSettings::SetShowSplash(value); }
+    static bool Splash_GetDefault() { return LauncherBoosterSettings::ShowSplash_Defualt(); }
+    static void Splash_DeleteLocalCache() { LauncherBoosterSettings::ShowSplash_DeleteCache(); }
+
+    static bool ConnectRemote() { return LauncherBoosterSettings::ConnectRemote(); }
+    static void SetConnectRemote(bool value) { LauncherBoosterSettings::SetConnectRemote(value); }
+    static bool ConnectRemote_GetDefault() { return LauncherBoosterSettings::ConnectRemote_GetDefault(); }
+    static void ConnectRemote_DeleteLocalCache() {
+        LauncherBoosterSettings::ConnectRemote_DeleteLocalCache();
+    }
+
+    static bool MaintainCheck() { return LauncherBoosterSettings::MaintainCheck(); }
+    static void SetMaintainCheck(bool value) { LauncherBoosterSettings::SetMaintainCheck(value); }
+    static bool MaintainCheck_GetDefault() { return LauncherBoosterSettings::MaintainCheck_GetDefault(); }
+    static void MaintainCheck_DeleteLocalCache() {
+        LauncherBoosterSettings::MaintainCheck_DeleteLocalCache();
+    }
 };
 
 }  // namespace overture
