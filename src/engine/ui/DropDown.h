@@ -15,7 +15,6 @@ class DropDown final : public Control {
 public:
     static void Describe(TypeBuilder<DropDown>& type);
 
-    const std::vector<std::string>& Options() const { return options_; }
     /// Closes the list, and keeps the index.
     void SetOptions(std::vector<std::string> options);
 

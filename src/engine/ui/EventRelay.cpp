@@ -45,10 +45,9 @@ void EventRelay::OnKey(Key key) {
     }
 }
 
-void EventRelay::Relay(RelayedEvent event) {
-    // By index, and through a copy, because a call may add entries.
-    for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
-        if (entries_[i].event == event) MethodCall(entries_[i].call).Invoke();
+void EventRelay::Relay(RelayedEvent event) const {
+    for (const Entry& entry : entries_) {
+        if (entry.event == event) entry.call.Invoke();
     }
 }
 

@@ -51,8 +51,6 @@ public:
 
     static void Describe(TypeBuilder<EventRelay>& type);
 
-    void AddEntry(Entry entry) { entries_.push_back(std::move(entry)); }
-
     void OnPointerEnter(const PointerEvent&) override { Relay(RelayedEvent::Enter); }
     void OnPointerExit(const PointerEvent&) override { Relay(RelayedEvent::Exit); }
     void OnPointerDown(const PointerEvent&) override { Relay(RelayedEvent::Down); }
@@ -71,7 +69,7 @@ public:
     void OnKey(Key key) override;
 
 private:
-    void Relay(RelayedEvent event);
+    void Relay(RelayedEvent event) const;
 
     std::vector<Entry> entries_;
 };

@@ -17,7 +17,6 @@ public:
 
     /// When off, the pointer passes through them all.
     bool TakesPointer() const { return takesPointer_; }
-    void SetTakesPointer(bool takes) { takesPointer_ = takes; }
 
 private:
     float opacity_ = 1;

@@ -27,7 +27,6 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
 
     /// In units. It is cut to half of the shorter side, so a large one gives a pill or a disc.
-    float CornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float radius) { cornerRadius_ = radius; }
     /// The width in units over which the plain rectangle's edge fades, as a shadow's does.
     void SetSoftness(float softness) { softness_ = softness; }
