@@ -81,13 +81,13 @@ void BlurPass::Execute(engine::RenderContext& context, const engine::CameraFrame
     blur.SetFloat("_BlurAmount", ReachFor(BlurAmount));
 
     engine::CommandBuffer commands(tag_);
-    commands.GetTemporary(kCopy, frame.descriptor.Scaled(1));
+    commands.TakeTemporary(kCopy, frame.descriptor.Scaled(1));
     commands.Blit(source_, kCopy);
 
     const Route& route = kRoutes[StepsFor(BlurAmount) - 1];
     const engine::TextureDescriptor plain{frame.descriptor.width, frame.descriptor.height};
     for (const auto& [texture, divisor] : route.textures) {
-        commands.GetTemporary(texture, plain.Scaled(1.0f / divisor));
+        commands.TakeTemporary(texture, plain.Scaled(1.0f / divisor));
     }
     const Temporary* previous = &kCopy;
     for (const Temporary& next : route.chain) {

@@ -105,7 +105,7 @@ void FastBloomPass::Execute(engine::RenderContext& context, const engine::Camera
     CommandBuffer commands(tag_);
     if (isFinal_) {
         // The source cannot be read while it is drawn into.
-        commands.GetTemporary(kSharp, frame.descriptor.Scaled(1));
+        commands.TakeTemporary(kSharp, frame.descriptor.Scaled(1));
         Render(commands, source_, kSharp, Step::Copy);
     }
 
@@ -147,8 +147,8 @@ void FastBloomPass::RecordGlow(CommandBuffer& commands, const TextureDescriptor&
     for (const Level& level : levels) {
         if (finer) commands.SetGlobalVector("_Offset", {1.0f / size.width, 1.0f / size.height, 0, 0});
         size = size.Scaled(0.5f);
-        commands.GetTemporary(level.down, size);
-        commands.GetTemporary(level.up, size);
+        commands.TakeTemporary(level.down, size);
+        commands.TakeTemporary(level.up, size);
         Render(commands, finer ? finer->down : source_, level.down, finer ? Step::Down : Step::Prefilter);
         finer = &level;
     }

@@ -21,7 +21,7 @@ void UIGrabPassSetting::Describe(TypeBuilder<UIGrabPassSetting>& type) {
 void UIGrabPassRenderPass::Configure(engine::CommandBuffer& commands,
                                      const engine::TextureDescriptor& camera) {
     const engine::TextureDescriptor reduced = camera.Scaled(settings.renderScale);
-    for (const auto* texture : {&kCache, &kVertical, &kHorizontal}) commands.GetTemporary(*texture, reduced);
+    for (const auto* texture : {&kCache, &kVertical, &kHorizontal}) commands.TakeTemporary(*texture, reduced);
 }
 
 void UIGrabPassRenderPass::Execute(engine::RenderContext& context, const engine::CameraFrame&) {

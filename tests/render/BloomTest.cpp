@@ -24,7 +24,7 @@ public:
         spot = AddPlate({48, 80, 16, 16}, 0, "#FFFFFF");
     }
 
-    Ref<MeshRenderer> spot;
+    Ref<MeshView> spot;
 };
 
 /// The parameter says whether the device can draw into packed floats.

@@ -23,17 +23,17 @@ std::shared_ptr<Material> Stage::MakeMaterial(std::string_view shader, Color col
     return material;
 }
 
-Ref<MeshRenderer> Stage::AddPlate(Rect area, float z, std::shared_ptr<Material> material) {
+Ref<MeshView> Stage::AddPlate(Rect area, float z, std::shared_ptr<Material> material) {
     const Ref<Node> node = Node::Create("Plate");
     node->SetLocalPosition({area.Min() + area.Size() / 2.0f, z});
     node->SetLocalScale({area.Size(), 1});
-    const Ref<MeshRenderer> renderer = node->Add<MeshRenderer>();
-    renderer->mesh = Mesh::Shipped("Overture/Quad");
-    renderer->material = std::move(material);
-    return renderer;
+    const Ref<MeshView> view = node->Add<MeshView>();
+    view->mesh = Mesh::Shipped("Overture/Quad");
+    view->material = std::move(material);
+    return view;
 }
 
-Ref<MeshRenderer> Stage::AddPlate(Rect area, float z, std::string_view color) {
+Ref<MeshView> Stage::AddPlate(Rect area, float z, std::string_view color) {
     return AddPlate(area, z, MakeMaterial("Overture/Unlit", Color::Parse(color)));
 }
 

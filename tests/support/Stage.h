@@ -8,7 +8,7 @@
 
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandPlayer.h"
-#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/MeshView.h"
 #include "engine/gfx/PipelineSettings.h"
 #include "engine/gfx/QuadLayer.h"
 #include "engine/scene/Node.h"
@@ -37,9 +37,9 @@ public:
 
     static std::shared_ptr<Material> MakeMaterial(std::string_view shader, Color color = {},
                                                   int queue = Material::kOpaqueQueue);
-    Ref<engine::MeshRenderer> AddPlate(Rect area, float z, std::shared_ptr<Material> material);
+    Ref<engine::MeshView> AddPlate(Rect area, float z, std::shared_ptr<Material> material);
     /// An opaque plate of one colour, written "#RRGGBB".
-    Ref<engine::MeshRenderer> AddPlate(Rect area, float z, std::string_view color);
+    Ref<engine::MeshView> AddPlate(Rect area, float z, std::string_view color);
 
     /// Puts one renderer with these features in force.
     void UseFeatures(std::vector<std::shared_ptr<engine::RenderFeature>> features);

@@ -10,7 +10,7 @@
 
 namespace overture::engine {
 
-void CommandBuffer::GetTemporary(const Temporary& temporary, const TextureDescriptor& descriptor) {
+void CommandBuffer::TakeTemporary(const Temporary& temporary, const TextureDescriptor& descriptor) {
     Add([=](CommandPlayer&) { TemporaryTextures::Take(temporary.name, descriptor); });
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// Takes a bilinear texture from the pool, with whatever it holds, and makes it the global texture of
     /// that name. It stays until it is released or the name is used again, if need be beyond the frame.
-    void GetTemporary(const Temporary& temporary, const TextureDescriptor& descriptor);
+    void TakeTemporary(const Temporary& temporary, const TextureDescriptor& descriptor);
     /// Does nothing for a name that is not in use.
     void ReleaseTemporary(const Temporary& temporary);
 
@@ -42,7 +42,7 @@ public:
 
     /// These cover the whole target, and leave the camera's matrices and the current target as they are.
     void DrawFullScreen(RenderTarget target, const Material& material, int pass);
-    /// The material gets the source as "_MainTex".
+    /// The material gets the source as "_Picture".
     void Blit(RenderTarget source, RenderTarget target, const Material& material, int pass);
     /// A plain copy, stretched.
     void Blit(RenderTarget source, RenderTarget target);

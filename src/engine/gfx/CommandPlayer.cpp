@@ -28,15 +28,15 @@ DrawState StateOf(const MeshDraw& draw, const PreparedPass& pass) {
     return state;
 }
 
-Texture& TextureFor(const std::string& name, const PreparedPass::Value& value, Texture* mainTexture) {
-    if (mainTexture && name == "_MainTex") return *mainTexture;
+Texture& TextureFor(const std::string& name, const PreparedPass::Value& value, Texture* picture) {
+    if (picture && name == "_Picture") return *picture;
     if (value.texture) return *value.texture;
     Texture* global = ShaderValues::Global().FindTexture(name).get();
     return global ? *global : *Texture::White();
 }
 
 /// Gives the program in use its values.
-void SetUniforms(const PreparedPass& pass, Texture* mainTexture, const RenderTexture* target) {
+void SetUniforms(const PreparedPass& pass, Texture* picture, const RenderTexture* target) {
     const auto uniforms = pass.program->Uniforms();
     std::vector<std::pair<Texture*, int>> bindings;
     for (std::size_t i = 0; i < uniforms.size(); ++i) {
@@ -47,7 +47,7 @@ void SetUniforms(const PreparedPass& pass, Texture* mainTexture, const RenderTex
             DeviceProgram::Set(uniform, vector.value_or(Vec4(0)));
             continue;
         }
-        Texture& texture = TextureFor(uniform.name, value, mainTexture);
+        Texture& texture = TextureFor(uniform.name, value, picture);
         if (&texture == target)
             throw InvalidOperationError("{} is the texture being drawn into", uniform.name);
         // All are on the device before the first is bound, since creating or filling one takes a unit.
@@ -87,11 +87,11 @@ void CommandPlayer::Clear(const std::optional<Color>& color) const {
 }
 
 void CommandPlayer::Draw(const MeshDraw& draw, const PreparedPass& pass) const {
-    Submit(target_.get(), viewProjection_, draw, pass, draw.mainTexture.get());
+    Submit(target_.get(), viewProjection_, draw, pass, draw.picture.get());
 }
 
-void CommandPlayer::Cover(RenderTexture* target, const PreparedPass& pass, Texture* mainTexture) const {
-    Submit(target, Mat4(1), FullScreenDraw(), pass, mainTexture);
+void CommandPlayer::Cover(RenderTexture* target, const PreparedPass& pass, Texture* picture) const {
+    Submit(target, Mat4(1), FullScreenDraw(), pass, picture);
 }
 
 void CommandPlayer::Copy(Texture& source, RenderTexture* target) const {
@@ -100,7 +100,7 @@ void CommandPlayer::Copy(Texture& source, RenderTexture* target) const {
 }
 
 void CommandPlayer::Submit(RenderTexture* target, const Mat4& viewProjection, const MeshDraw& draw,
-                           const PreparedPass& pass, Texture* mainTexture) const {
+                           const PreparedPass& pass, Texture* picture) const {
     const std::size_t indexCount = draw.mesh->Shape().indices.size();
     const IndexRange range = draw.indices.value_or(IndexRange{0, indexCount});
     if (range.first > indexCount || range.count > indexCount - range.first) {
@@ -109,7 +109,7 @@ void CommandPlayer::Submit(RenderTexture* target, const Mat4& viewProjection, co
 
     const Surface surface = SurfaceOf(target);
     pass.program->Use(draw.model, viewProjection, {surface.width, surface.height});
-    SetUniforms(pass, mainTexture, target);
+    SetUniforms(pass, picture, target);
     Device::Get().Prepare(surface, StateOf(draw, pass), draw.clip);
     draw.mesh->OnDevice().Draw(range);
 

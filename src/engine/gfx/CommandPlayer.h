@@ -45,12 +45,12 @@ public:
     void Clear(const std::optional<Color>& color) const;
     void Draw(const MeshDraw& draw, const PreparedPass& pass) const;
     /// Draws the pass over the whole target.
-    void Cover(RenderTexture* target, const PreparedPass& pass, Texture* mainTexture) const;
+    void Cover(RenderTexture* target, const PreparedPass& pass, Texture* picture) const;
     void Copy(Texture& source, RenderTexture* target) const;
 
 private:
     void Submit(RenderTexture* target, const Mat4& viewProjection, const MeshDraw& draw,
-                const PreparedPass& pass, Texture* mainTexture) const;
+                const PreparedPass& pass, Texture* picture) const;
 
     std::shared_ptr<RenderTexture> cameraColor_, target_;
     Mat4 viewProjection_{1};

@@ -12,7 +12,7 @@ public:
 
     void Execute(RenderContext& context, const CameraFrame& frame) override {
         CommandBuffer commands(label_);
-        commands.GetTemporary(grabbed_, frame.descriptor.Scaled(1));
+        commands.TakeTemporary(grabbed_, frame.descriptor.Scaled(1));
         commands.Blit(RenderTarget(), grabbed_);
         context.Execute(commands);
     }

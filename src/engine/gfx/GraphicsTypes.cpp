@@ -3,7 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/MeshView.h"
 #include "engine/gfx/PipelineSettings.h"
 #include "engine/reflect/Module.h"
 #include "engine/scene/AssetSource.h"
@@ -30,7 +30,7 @@ void RegisterGraphicsFormats() {
 }
 
 void ListGraphicsTypes(Module& module) {
-    module.Add<Camera, MeshRenderer, PipelineChoice>();
+    module.Add<Camera, MeshView, PipelineChoice>();
 }
 
 }  // namespace overture::engine

@@ -17,8 +17,8 @@ struct MeshDraw {
     /// By default all of them.
     std::optional<IndexRange> indices;
     Mat4 model{1};
-    /// In place of the material's "_MainTex".
-    std::shared_ptr<Texture> mainTexture;
+    /// In place of the material's "_Picture".
+    std::shared_ptr<Texture> picture;
     /// In place of the pass's.
     std::optional<DepthState> depth;
     /// In fractions of the target.

@@ -50,7 +50,7 @@ Rect FractionOfScreen(const Rect& pixels) {
 void QuadLayer::Describe(TypeBuilder<QuadLayer>& type) {
     type.Base<Component>();
     type.Field("camera", &QuadLayer::camera_).Private();
-    type.Field("sortingOrder", &QuadLayer::sortingOrder_).Private();
+    type.Field("order", &QuadLayer::order_).Private();
 }
 
 std::span<const Ref<QuadLayer>> QuadLayer::BackToFront() {
@@ -63,7 +63,7 @@ std::span<const Ref<QuadLayer>> QuadLayer::BackToFront() {
     std::ranges::sort(layers, {}, [](const Ref<QuadLayer>& layer) {
         Camera* camera = layer->camera_.Get();
         return std::tuple(!camera, camera ? camera->order : 0, std::ranges::find(Running<Camera>(), camera),
-                          layer->sortingOrder_, std::ranges::find(Running<QuadLayer>(), layer.Get()));
+                          layer->order_, std::ranges::find(Running<QuadLayer>(), layer.Get()));
     });
     return layers;
 }
@@ -80,7 +80,7 @@ void QuadLayer::Record(CommandBuffer& commands) {
     for (const auto& [style, first, count] : quads_.Batches()) {
         MeshDraw draw{.mesh = mesh_,
                       .indices = IndexRange{first * kIndicesPerQuad, count * kIndicesPerQuad},
-                      .mainTexture = style.texture ? style.texture : Texture::White(),
+                      .picture = style.texture ? style.texture : Texture::White(),
                       .isFlat = true};
         if (style.clip) draw.clip = FractionOfScreen(*style.clip);
         FaultLog::Guard(GetNode().Name(), [&] {

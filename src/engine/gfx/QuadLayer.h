@@ -17,18 +17,18 @@ class Mesh;
 /// follow them, so that effects see it. A layer without one is drawn over the finished screen.
 class QuadLayer : public Component {
 public:
-    /// Describes the fields "camera" and "sortingOrder".
+    /// Describes the fields "camera" and "order".
     static void Describe(TypeBuilder<QuadLayer>& type);
 
     /// The running layers from back to front: those of the cameras, in the cameras' order, then the others.
-    /// Among its like a layer is placed by its sorting order, and then by when it was enabled.
+    /// Among its like a layer is placed by its order, and then by when it was enabled.
     /// The list is valid until a layer or a camera changes and it is asked for again.
     static std::span<const Ref<QuadLayer>> BackToFront();
 
     const Ref<Camera>& GetCamera() const { return camera_; }
     void SetCamera(Ref<Camera> camera) { camera_ = std::move(camera); }
-    int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    int Order() const { return order_; }
+    void SetOrder(int order) { order_ = order; }
 
     /// Adds what the layer shows now. Called after the layout of each frame that a device draws.
     virtual void Paint(QuadList& quads) = 0;
@@ -42,7 +42,7 @@ protected:
 
 private:
     Ref<Camera> camera_;
-    int sortingOrder_ = 0;
+    int order_ = 0;
     QuadList quads_;
     std::shared_ptr<Mesh> mesh_;
 };

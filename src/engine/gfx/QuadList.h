@@ -29,7 +29,7 @@ using Quad = std::array<QuadVertex, 4>;
 struct QuadStyle {
     /// Null is plain white.
     std::shared_ptr<Texture> texture;
-    /// Null blends the texture over what is behind it. A material gets the texture as "_MainTex".
+    /// Null blends the texture over what is behind it. A material gets the texture as "_Picture".
     std::shared_ptr<Material> material;
     /// Nothing is drawn outside it. In the screen's pixels.
     std::optional<Rect> clip;

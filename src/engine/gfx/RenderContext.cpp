@@ -6,7 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/StableSort.h"
 #include "engine/gfx/FaultLog.h"
-#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/MeshView.h"
 #include "engine/gfx/Running.h"
 #include "engine/scene/Node.h"
 
@@ -17,9 +17,9 @@ bool IsIn(QueueRange range, int queue) {
     return range == QueueRange::All || (range == QueueRange::Opaque) == (queue <= Material::kLastOpaqueQueue);
 }
 
-void RequireComplete(const MeshRenderer& renderer) {
-    if (!renderer.mesh) throw NullValueError("its renderer has no mesh");
-    Material::Required(renderer.material, "its renderer's material").GetShader();
+void RequireComplete(const MeshView& view) {
+    if (!view.mesh) throw NullValueError("it has no mesh");
+    Material::Required(view.material, "its material").GetShader();
 }
 
 }  // namespace
@@ -35,14 +35,14 @@ const std::vector<std::string>& MeshSelection::StandardTags() {
 }
 
 RenderContext::RenderContext(const Camera& camera) {
-    const Mat4 view = camera.GetNode().WorldToLocal();
-    for (const MeshRenderer* renderer : Running<MeshRenderer>()) {
-        const Node& node = renderer->GetNode();
+    const Mat4 toCamera = camera.GetNode().WorldToLocal();
+    for (const MeshView* view : Running<MeshView>()) {
+        const Node& node = view->GetNode();
         if (!camera.layers.Contains(node.Layer())) continue;
-        if (!FaultLog::Guard(node.Name(), [&] { RequireComplete(*renderer); })) continue;
+        if (!FaultLog::Guard(node.Name(), [&] { RequireComplete(*view); })) continue;
         const Mat4 model = node.LocalToWorld();
-        const float distance = -(view * model[3]).z;
-        if (std::isfinite(distance)) visible_.push_back({renderer, model, distance});
+        const float distance = -(toCamera * model[3]).z;
+        if (std::isfinite(distance)) visible_.push_back({view, model, distance});
     }
 }
 
@@ -52,15 +52,14 @@ void RenderContext::DrawMeshes(const MeshSelection& selection, std::string label
 
     CommandBuffer commands(std::move(label));
     for (const Visible* visible : Select(selection)) {
-        const MeshRenderer& renderer = *visible->renderer;
-        const std::optional<int> pass = renderer.material->GetShader().FindPass(selection.tags);
+        const MeshView& view = *visible->view;
+        const std::optional<int> pass = view.material->GetShader().FindPass(selection.tags);
         if (!pass) continue;
-        const MeshDraw draw{.mesh = renderer.mesh, .model = visible->model, .depth = selection.depth};
+        const MeshDraw draw{.mesh = view.mesh, .model = visible->model, .depth = selection.depth};
         if (selection.overrideMaterial) {
             commands.Draw(draw, *selection.overrideMaterial, selection.overridePass);
         } else {
-            FaultLog::Guard(renderer.GetNode().Name(),
-                            [&] { commands.Draw(draw, *renderer.material, *pass); });
+            FaultLog::Guard(view.GetNode().Name(), [&] { commands.Draw(draw, *view.material, *pass); });
         }
     }
     Execute(commands);
@@ -69,14 +68,14 @@ void RenderContext::DrawMeshes(const MeshSelection& selection, std::string label
 std::vector<const RenderContext::Visible*> RenderContext::Select(const MeshSelection& selection) const {
     std::vector<const Visible*> selected;
     for (const Visible& visible : visible_) {
-        if (IsIn(selection.queues, visible.renderer->material->Queue()) &&
-            selection.layers.Contains(visible.renderer->GetNode().Layer())) {
+        if (IsIn(selection.queues, visible.view->material->Queue()) &&
+            selection.layers.Contains(visible.view->GetNode().Layer())) {
             selected.push_back(&visible);
         }
     }
     const float direction = selection.sorting == MeshSorting::FrontToBack ? 1 : -1;
     StableSort(selected, [direction](const Visible* visible) {
-        return std::tuple(visible->renderer->sortingLayer, visible->renderer->material->Queue(),
+        return std::tuple(visible->view->sortingLayer, visible->view->material->Queue(),
                           visible->distance * direction);
     });
     return selected;

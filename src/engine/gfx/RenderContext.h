@@ -11,7 +11,7 @@
 
 namespace overture::engine {
 
-class MeshRenderer;
+class MeshView;
 
 /// What features and passes are told about the camera that is being drawn.
 struct CameraFrame {
@@ -63,7 +63,7 @@ public:
 
 private:
     struct Visible {
-        const MeshRenderer* renderer;
+        const MeshView* view;
         Mat4 model;
         float distance;
     };

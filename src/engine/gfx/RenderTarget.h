@@ -15,7 +15,7 @@ struct RenderTarget {
     struct CameraColor {};
     /// Can be drawn into, but not read.
     struct TheScreen {};
-    /// The texture that `CommandBuffer::GetTemporary` has given this name.
+    /// The texture that `CommandBuffer::TakeTemporary` has given this name.
     struct Temporary {
         std::string name;
     };

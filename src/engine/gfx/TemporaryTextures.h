@@ -7,7 +7,7 @@
 
 namespace overture::engine {
 
-/// The pool behind `CommandBuffer::GetTemporary`. It keeps what recent frames have used, so a frame that is
+/// The pool behind `CommandBuffer::TakeTemporary`. It keeps what recent frames have used, so a frame that is
 /// like the last one creates nothing. Main thread only.
 class TemporaryTextures {
 public:

@@ -2,13 +2,13 @@
 //
 // KERNEL: three taps each way in place of two.
 // USE_RAMP: the global "_MaskTexBlur" masks the blur too.
-uniform sampler2D _MainTex, _BlurTex, _MaskTex, _MaskTexBlur;
+uniform sampler2D _Picture, _BlurTex, _MaskTex, _MaskTexBlur;
 uniform float _BlurAmount;
 
 // Measured in the coarser of source and target, so that steps down and steps up blur alike.
-vec2 Reach() { return _BlurAmount * 0.5 / min(vec2(textureSize(_MainTex, 0)), _TargetSize); }
+vec2 Reach() { return _BlurAmount * 0.5 / min(vec2(textureSize(_Picture, 0)), _TargetSize); }
 
-vec4 Tap(vec2 offset) { return texture(_MainTex, vUv + offset); }
+vec4 Tap(vec2 offset) { return texture(_Picture, vUv + offset); }
 vec4 Corners(vec2 d) { return Tap(d) + Tap(-d) + Tap(vec2(d.x, -d.y)) + Tap(vec2(-d.x, d.y)); }
 vec4 Sides(vec2 d) { return Tap(vec2(d.x, 0)) + Tap(vec2(-d.x, 0)) + Tap(vec2(0, d.y)) + Tap(vec2(0, -d.y)); }
 
@@ -38,5 +38,5 @@ void main() {
 #ifdef USE_RAMP
     mask *= texture(_MaskTexBlur, vUv).r;
 #endif
-    outColor = mix(texture(_MainTex, vUv), texture(_BlurTex, vUv), mask);
+    outColor = mix(texture(_Picture, vUv), texture(_BlurTex, vUv), mask);
 }

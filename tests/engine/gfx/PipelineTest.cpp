@@ -83,8 +83,8 @@ TEST(Quads, ShowWithoutACameraBatchedClippedAndBlended) {
 
 TEST(Quads, OfACameraLieUnderItsEffectsAndTheOthersAbove) {
     Stage stage(40, 20);
-    AddPainting({20, 0, 20, 20}, "#00FF00")->SetSortingOrder(-1);
-    AddPainting({10, 0, 20, 20}, "#0000FF")->SetSortingOrder(-2);
+    AddPainting({20, 0, 20, 20}, "#00FF00")->SetOrder(-1);
+    AddPainting({10, 0, 20, 20}, "#0000FF")->SetOrder(-2);
     const Ref<Painting> inCamera = AddPainting({0, 0, 40, 20}, "#FF0000");
     inCamera->SetCamera(stage.MainCamera());
     stage.AddPlate({0, 0, 40, 20}, 50, "#FFFFFF");
@@ -238,9 +238,9 @@ TEST(GraphicsAssets, ATemplateBringsItsCameraMeshesAndMaterials) {
     game.WriteResource("Gold.material", R"({"shader": "Overture/Unlit", "colors": {"_Color": "#E9BE6E"}})");
     game.WriteResource("Room.template", R"({"children": [
         {"position": [0, 0, 4], "components": [{"type": "Camera", "background": "#000040", "layers": "Default"}]},
-        {"position": [-2, 1, 0], "components": [{"type": "MeshRenderer", "mesh": "Overture/Cylinder", "material": "Gold"}]},
-        {"rotation": [0, 45, 0], "components": [{"type": "MeshRenderer", "mesh": "Overture/Cube", "material": "Facing"}]},
-        {"position": [2, -1, 0], "components": [{"type": "MeshRenderer", "mesh": "Overture/Sphere", "material": "Facing"}]}
+        {"position": [-2, 1, 0], "components": [{"type": "MeshView", "mesh": "Overture/Cylinder", "material": "Gold"}]},
+        {"rotation": [0, 45, 0], "components": [{"type": "MeshView", "mesh": "Overture/Cube", "material": "Facing"}]},
+        {"position": [2, -1, 0], "components": [{"type": "MeshView", "mesh": "Overture/Sphere", "material": "Facing"}]}
     ]})");
     BuiltInResources().Load<Template>("Room")->Root().Copy();
     game.Step();

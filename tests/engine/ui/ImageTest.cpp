@@ -110,14 +110,14 @@ TEST_F(Images, GroupsFadeAndClipAllBelowThem) {
     ExpectPixels({{350, 350, 0x808080}});
 }
 
-TEST_F(Images, CanvasesAreDrawnAndHitInTheirSortingOrder) {
-    Show(Box("Top", {}, R"({"type": "Canvas", "sortingOrder": 1}, {"type": "Image", "color": "#FF0000"})") +
+TEST_F(Images, CanvasesAreDrawnAndHitInTheirOrder) {
+    Show(Box("Top", {}, R"({"type": "Canvas", "order": 1}, {"type": "Image", "color": "#FF0000"})") +
          Box("Later", {0, 0, 640, 1136}, R"({"type": "Image", "color": "#0000FF"})"));
     game.App().Resize(300, 200);
     ExpectPixels({{0, 0, 0xFF0000}, {299, 199, 0xFF0000}});
     EXPECT_EQ(NodeAt({5, 5})->Name(), "Top");
 
-    At<Canvas>("Top").SetSortingOrder(-1);
+    At<Canvas>("Top").SetOrder(-1);
     ExpectPixels({{0, 0, 0x0000FF}, {299, 199, 0xFF0000}});
     EXPECT_EQ(NodeAt({5, 5})->Name(), "Later");
 }

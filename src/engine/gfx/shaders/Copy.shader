@@ -1,5 +1,5 @@
 // A texture as it is.
-uniform sampler2D _MainTex;
+uniform sampler2D _Picture;
 
 #pass
-void main() { outColor = texture(_MainTex, vUv); }
+void main() { outColor = texture(_Picture, vUv); }

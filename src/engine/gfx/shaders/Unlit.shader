@@ -1,6 +1,6 @@
 // A texture times a colour, whatever the light.
-uniform sampler2D _MainTex;
+uniform sampler2D _Picture;
 uniform vec4 _Color;
 
 #pass blend=Alpha
-void main() { outColor = texture(_MainTex, vUv) * _Color; }
+void main() { outColor = texture(_Picture, vUv) * _Color; }

@@ -9,9 +9,9 @@
 namespace overture::engine {
 
 /// Shows a mesh at its node, to every camera that sees the node's layer.
-class MeshRenderer final : public Component {
+class MeshView final : public Component {
 public:
-    static void Describe(TypeBuilder<MeshRenderer>& type);
+    static void Describe(TypeBuilder<MeshView>& type);
 
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
