@@ -36,10 +36,6 @@ void CommandBuffer::SetViewProjection(const Mat4& matrix) {
     Add([=](CommandPlayer& player) { player.SetViewProjection(matrix); });
 }
 
-void CommandBuffer::Clear(std::optional<Color> color) {
-    Add([=](CommandPlayer& player) { player.Clear(color); });
-}
-
 void CommandBuffer::Draw(MeshDraw draw, const Material& material, int pass) {
     if (!draw.mesh) throw NullValueError("there is no mesh to draw");
     Add([draw = std::move(draw), prepared = material.Prepare(pass)](CommandPlayer& player) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +30,10 @@ public:
     void SetGlobalTexture(std::string name, RenderTarget texture);
     void SetGlobalVector(std::string name, Vec4 value);
 
-    /// These two hold for the `Clear` and `Draw` commands that follow.
+    /// These two hold for the `Draw` commands that follow.
     void SetTarget(RenderTarget target);
     void SetViewProjection(const Mat4& matrix);
 
-    /// Clears the depth, and with a colour that too.
-    void Clear(std::optional<Color> color);
     /// Throws `NullValueError` without a mesh.
     void Draw(MeshDraw draw, const Material& material, int pass = 0);
 

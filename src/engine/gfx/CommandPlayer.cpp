@@ -54,8 +54,7 @@ void SetUniforms(const PreparedPass& pass, Texture* picture, const RenderTexture
         texture.OnDevice();
         bindings.emplace_back(&texture, uniform.unit);
     }
-    for (const auto& [texture, unit] : bindings)
-        texture->OnDevice().Bind(unit, texture->Filter(), texture->Wrap());
+    for (const auto& [texture, unit] : bindings) texture->OnDevice().Bind(unit, texture->Filter());
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace overture::engine {
 class DeviceTexture;
 
 enum class TextureFilter { Nearest, Bilinear };
-enum class TextureWrap { Clamp, Repeat };
 
-/// A picture to draw with. Its texture coordinates run from (0, 0) at the lower left to (1, 1).
+/// A picture to draw with. Its texture coordinates run from (0, 0) at the lower left to (1, 1), and
+/// beyond those the edge goes on.
 ///
 /// The pixels stay in memory, so a texture works without a graphics device. The device gets them when the
 /// texture is first drawn, and after that only the rows that have changed. Main thread only.
@@ -36,8 +36,6 @@ public:
 
     TextureFilter Filter() const { return filter_; }
     void SetFilter(TextureFilter filter) { filter_ = filter; }
-    TextureWrap Wrap() const { return wrap_; }
-    void SetWrap(TextureWrap wrap) { wrap_ = wrap; }
 
     /// Empty for a render texture, whose picture is on the device.
     const Bitmap& Pixels() const { return pixels_; }
@@ -66,7 +64,6 @@ private:
     int width_ = 0, height_ = 0;
     int changedBegin_ = 0, changedEnd_ = 0;
     TextureFilter filter_ = TextureFilter::Bilinear;
-    TextureWrap wrap_ = TextureWrap::Clamp;
 };
 
 }  // namespace overture::engine

@@ -17,6 +17,9 @@ DeviceTexture::DeviceTexture(const TextureDescriptor& descriptor) : descriptor_(
     glBindTexture(GL_TEXTURE_2D, texture_.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, descriptor.format == ColorFormat::Rgba8 ? GL_RGBA8 : GL_R11F_G11F_B10F,
                    descriptor.width, descriptor.height);
+    for (const GLenum parameter : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, parameter, GL_CLAMP_TO_EDGE);
+    }
 }
 
 void DeviceTexture::Upload(const Bitmap& pixels, int begin, int end) {
@@ -33,14 +36,11 @@ void DeviceTexture::Upload(const Bitmap& pixels, int begin, int end) {
     ++Device::Get().Counters().uploads;
 }
 
-void DeviceTexture::Bind(int unit, TextureFilter filter, TextureWrap wrap) {
+void DeviceTexture::Bind(int unit, TextureFilter filter) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture_.Id());
     for (const GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, parameter, filter == TextureFilter::Bilinear ? GL_LINEAR : GL_NEAREST);
-    }
-    for (const GLenum parameter : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, parameter, wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
     }
 }
 

@@ -16,7 +16,7 @@ public:
 
     /// Takes the rows from `begin` up to `end` of a picture of the texture's size.
     void Upload(const Bitmap& pixels, int begin, int end);
-    void Bind(int unit, TextureFilter filter, TextureWrap wrap);
+    void Bind(int unit, TextureFilter filter);
     /// Throws `InvalidOperationError` when the device cannot draw into this format.
     Surface AsSurface();
 
