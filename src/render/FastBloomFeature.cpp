@@ -9,8 +9,6 @@
 namespace overture {
 namespace {
 
-/// Such a pass works on the camera's colour. Were that never resolved, what it draws would be lost, and what
-/// it grabs would lack the glow.
 bool HasPassAfterBloom(const engine::PassQueue& queue) {
     return std::ranges::any_of(
         queue.Passes(), [](const engine::RenderPass* pass) { return pass->Event() > FastBloomPass::kEvent; });
@@ -33,13 +31,15 @@ void FastBloomFeature::Create() {
 
 void FastBloomFeature::AddRenderPasses(engine::PassQueue& queue, engine::CameraFrame& frame) {
     FastBloomPass& pass = Created(pass_);
-    if (IsLastFeature() && !frame.postProcessing && !HasPassAfterBloom(queue))
-        frame.resolvesToFinalTarget = false;
+    // A pass that follows works on the camera's colour. Were that never resolved, what it draws would be
+    // lost, and what it grabs would lack the glow.
+    const bool nothingFollows = frame.lastFeature == this && !HasPassAfterBloom(queue);
+    if (ListEndsWithBloom() && !frame.postProcessing && nothingFollows) frame.resolvesToFinalTarget = false;
     pass.Setup(queue.CameraColor(), frame.resolvesToFinalTarget, Name());
     queue.Enqueue(pass);
 }
 
-bool FastBloomFeature::IsLastFeature() const {
+bool FastBloomFeature::ListEndsWithBloom() const {
     const auto renderer = renderer_.lock();
     if (!renderer) return false;
     if (renderer->features.empty()) throw OutOfRangeError("the pipeline's first renderer lists no feature");

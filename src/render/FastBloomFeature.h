@@ -21,7 +21,7 @@ public:
     FastBloomSettings settings;
 
 private:
-    bool IsLastFeature() const;
+    bool ListEndsWithBloom() const;
 
     std::unique_ptr<FastBloomPass> pass_;
     /// The pipeline's first renderer. Weak, since that is usually this feature's owner.

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "Features.h"
+#include "engine/gfx/Pipeline.h"
 #include "render/GrabEffects.h"
 #include "support/Throws.h"
 
@@ -97,6 +98,14 @@ TEST(Bloom, DoesNotTakeTheFinalWriteFromUnderALaterPass) {
     const Bitmap picture = stage.Picture();
     EXPECT_THAT(picture.At(210, 90), IsNear(0xDFDFDF));
     EXPECT_GT(picture.At(66, 88).r, 0x50);
+
+    // The first renderer still ends with a bloom, but the camera's own does not.
+    const auto settings = Pipeline::Settings();
+    settings->renderers.push_back(std::make_shared<RendererSettings>(
+        RendererSettings{{MakeBloom(kOrangeGlow), std::make_shared<InverseColorFeature>()}}));
+    Pipeline::Use(settings);
+    stage.MainCamera().renderer = 1;
+    EXPECT_EQ(LargestDifference(stage.Picture(), picture), 0);
 }
 
 TEST(Bloom, ItsLevelsFollowThePictureUnlessTheyAreFixed) {

@@ -61,6 +61,7 @@ private:
     };
 
     void CollectPasses(const FeatureList& features) {
+        if (!features.empty()) frame_.lastFeature = features.back().get();
         PassQueue queue;
         for (const auto& feature : features) {
             OnBehalfOf(feature, [&] { feature->AddRenderPasses(queue, frame_); });

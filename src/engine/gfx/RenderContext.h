@@ -12,6 +12,7 @@
 namespace overture::engine {
 
 class MeshView;
+class RenderFeature;
 
 /// What features and passes are told about the camera that is being drawn.
 struct CameraFrame {
@@ -22,6 +23,8 @@ struct CameraFrame {
     /// Whether the pipeline copies the camera's colour to the final target in the end. A feature that clears
     /// this writes the final target itself.
     bool resolvesToFinalTarget = true;
+    /// The feature that is asked for its passes last. Only it knows all the passes of the frame.
+    const RenderFeature* lastFeature = nullptr;
 };
 
 enum class QueueRange { All, Opaque, Transparent };
