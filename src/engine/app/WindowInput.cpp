@@ -49,18 +49,25 @@ void PostWheel(const SDL_MouseWheelEvent& event) {
                  .wheel = {event.preciseX, event.preciseY}});
 }
 
-void PostKey(SDL_Keycode key) {
+std::optional<Key> KeyOf(SDL_Keycode key) {
     switch (key) {
-        case SDLK_LEFT: Input::Post(Key::Left); break;
-        case SDLK_RIGHT: Input::Post(Key::Right); break;
-        case SDLK_UP: Input::Post(Key::Up); break;
-        case SDLK_DOWN: Input::Post(Key::Down); break;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: Input::Post(Key::Submit); break;
+        case SDLK_KP_ENTER: return Key::Submit;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: Input::Post(Key::Cancel); break;
-        default: break;
+        case SDLK_AC_BACK: return Key::Cancel;
+        default: return std::nullopt;
     }
+}
+
+/// Only the arrows repeat, so that a key that is held down presses a button once.
+void PostKey(const SDL_KeyboardEvent& event) {
+    const std::optional<Key> key = KeyOf(event.keysym.sym);
+    if (!key || (event.repeat != 0 && (key == Key::Submit || key == Key::Cancel))) return;
+    Input::Post(*key);
 }
 
 /// While a button is held SDL goes on reporting the mouse outside the window, so a drag need not end there.
@@ -79,7 +86,7 @@ void PostWindowInput(const SDL_Event& event) {
         case SDL_FINGERMOTION: PostFinger(event.tfinger, Move); break;
         case SDL_FINGERDOWN: PostFinger(event.tfinger, Down); break;
         case SDL_FINGERUP: PostFinger(event.tfinger, Up); break;
-        case SDL_KEYDOWN: PostKey(event.key.keysym.sym); break;
+        case SDL_KEYDOWN: PostKey(event.key); break;
         case SDL_WINDOWEVENT:
             if (HasMouseLeft(event.window)) Input::Post({Lost});
             break;

@@ -196,6 +196,7 @@ TEST(WindowInput, MouseFingersWheelAndKeysBecomeEvents) {
     EXPECT_EQ(Input::PointerPosition(), Vec2(10.5f, 1115.5f));
     EXPECT_THAT(send({{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1, .mouseX = 10, .mouseY = 20}},
                       {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
+                      {.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}},
                       {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}}}),
                 ElementsAre("corner Wheel", "corner Cancel", "corner Exit"));
 
