@@ -29,7 +29,7 @@ bool IsRunningOn(std::string_view platform) {
     const Platform running = engine::System::GetPlatform();
     return platform.empty() || (platform == "android" && running == Platform::Android) ||
            (platform == "ios" && running == Platform::Ios) ||
-           (platform == "editor" && running == Platform::Editor);
+           (platform == "editor" && engine::System::IsEditor());
 }
 
 std::int32_t ToNumber(std::string_view piece) {

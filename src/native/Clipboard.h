@@ -4,8 +4,8 @@
 
 #include "engine/host/Host.h"
 
-// The host's clipboard on a phone and the desktop's in the editor; other platforms have none.
-// Main thread only.
+// The host's clipboard on a phone and the desktop's in the Windows and the macOS editor; other platforms have
+// none. Main thread only.
 
 namespace overture {
 

@@ -9,6 +9,7 @@ namespace {
 using engine::Platform;
 
 struct Names {
+    /// Null where no content is published.
     const char* folder;
     const char* buildTarget;
 };
@@ -19,15 +20,21 @@ Names NamesOf(Platform platform) {
         case Platform::Ios: return {"ios", "iOS"};
         case Platform::Web: return {"webGL", "WebPlayer"};
         case Platform::Windows: return {"windows", "WindowsPlayer"};
+        case Platform::MacOs: return {nullptr, "OSXPlayer"};
+        case Platform::Linux: return {nullptr, "LinuxPlayer"};
         case Platform::Editor: return {"editor", "WindowsEditor"};
+        case Platform::MacOsEditor: return {"editor", "OSXEditor"};
+        case Platform::LinuxEditor: return {"editor", "LinuxEditor"};
     }
-    throw InvalidOperationError("unsupport platform: {}", static_cast<int>(platform));
+    throw ArgumentError("there is no platform {}", static_cast<int>(platform));
 }
 
 }  // namespace
 
 std::string PlatformUtil::RuntimePlatformName() {
-    return NamesOf(engine::System::GetPlatform()).folder;
+    const Names names = NamesOf(engine::System::GetPlatform());
+    if (!names.folder) throw InvalidOperationError("unsupport platform: {}", names.buildTarget);
+    return names.folder;
 }
 
 std::string PlatformUtil::RuntimePlatformToBuildTarget() {

@@ -8,8 +8,9 @@ namespace overture {
 class PlatformUtil {
 public:
     /// As the content server's folders spell it: "android", "ios", "webGL", "windows" or "editor".
+    /// Throws `InvalidOperationError` in a macOS or Linux player, which have no folder there.
     static std::string RuntimePlatformName();
-    /// As builds are labelled: "Android", "iOS", "WebPlayer", "WindowsPlayer" or "WindowsEditor".
+    /// As builds are labelled: "Android", "iOS", "WindowsPlayer", "OSXEditor" and so on.
     static std::string RuntimePlatformToBuildTarget();
 };
 

@@ -45,6 +45,7 @@ TEST(GateFile, ARuleWithAPlatformHoldsThereAlone) {
     const std::pair<Platform, std::string> cases[] = {{Platform::Android, "a"},
                                                       {Platform::Ios, "i"},
                                                       {Platform::Editor, "e"},
+                                                      {Platform::LinuxEditor, "e"},
                                                       {Platform::Windows, "other"}};
     for (const auto& [platform, command] : cases) {
         engine::System::Install({.platform = platform, .gameFolder = "unused", .persistentFolder = "unused"});

@@ -55,10 +55,12 @@ TEST(Clipboard, IsTheHostsOnAPhone) {
 TEST(Clipboard, IsTheDesktopsInTheEditorAndAbsentElsewhere) {
     engine::System::Install({.platform = Platform::Editor});
     Copy::CopyTextToClipboard("复制");
-    engine::System::Install({.platform = Platform::Windows});
-    Copy::CopyTextToClipboard("goes nowhere");
-    EXPECT_EQ(Paste::PasteTextFromClipboard(), "");
-    engine::System::Install({.platform = Platform::Editor});
+    for (const Platform platform : {Platform::Windows, Platform::LinuxEditor}) {
+        engine::System::Install({.platform = platform});
+        Copy::CopyTextToClipboard("goes nowhere");
+        EXPECT_EQ(Paste::PasteTextFromClipboard(), "");
+    }
+    engine::System::Install({.platform = Platform::MacOsEditor});
     EXPECT_EQ(Paste::PasteTextFromClipboard(), "复制");
 }
 
@@ -72,14 +74,25 @@ TEST(Clipboard, GoesThroughTheDisplayWhenThereIsOne) {
 }
 
 TEST(PlatformUtil, SpellsPlatformsAsTheContentServerDoes) {
-    const std::pair<Platform, const char*> cases[] = {{Platform::Android, "android"},
-                                                      {Platform::Ios, "ios"},
-                                                      {Platform::Web, "webGL"},
-                                                      {Platform::Windows, "windows"},
-                                                      {Platform::Editor, "editor"}};
-    for (const auto& [platform, name] : cases) {
+    const std::tuple<Platform, const char*, std::string> cases[] = {
+        {Platform::Android, "android", "Android"},
+        {Platform::Ios, "ios", "iOS"},
+        {Platform::Web, "webGL", "WebPlayer"},
+        {Platform::Windows, "windows", "WindowsPlayer"},
+        {Platform::MacOs, nullptr, "OSXPlayer"},
+        {Platform::Linux, nullptr, "LinuxPlayer"},
+        {Platform::Editor, "editor", "WindowsEditor"},
+        {Platform::MacOsEditor, "editor", "OSXEditor"},
+        {Platform::LinuxEditor, "editor", "LinuxEditor"},
+    };
+    for (const auto& [platform, folder, buildTarget] : cases) {
         engine::System::Install({.platform = platform});
-        EXPECT_EQ(PlatformUtil::RuntimePlatformName(), name);
+        EXPECT_EQ(PlatformUtil::RuntimePlatformToBuildTarget(), buildTarget);
+        if (folder) {
+            EXPECT_EQ(PlatformUtil::RuntimePlatformName(), folder);
+        } else {
+            EXPECT_THAT(PlatformUtil::RuntimePlatformName, Fails("unsupport platform: " + buildTarget));
+        }
     }
 }
 

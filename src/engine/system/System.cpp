@@ -25,7 +25,9 @@ Platform System::GetPlatform() {
 }
 
 bool System::IsEditor() {
-    return installed.platform == Platform::Editor;
+    const Platform platform = installed.platform;
+    return platform == Platform::Editor || platform == Platform::MacOsEditor ||
+           platform == Platform::LinuxEditor;
 }
 
 bool System::IsPlaying() {

@@ -7,7 +7,8 @@
 namespace overture::engine {
 
 /// Whose paths the services take. It is a run-time fact, so one build runs them all.
-enum class Platform { Android, Ios, Web, Windows, Editor };
+/// `Editor` is the editor on Windows; `System::IsEditor` asks for any of the three.
+enum class Platform { Android, Ios, Web, Windows, MacOs, Linux, Editor, MacOsEditor, LinuxEditor };
 
 enum class Reachability { None, Carrier, Lan };
 
