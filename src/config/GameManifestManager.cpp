@@ -2,25 +2,16 @@
 
 #include <optional>
 
+#include "config/BuiltInText.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
-#include "engine/scene/AssetSource.h"
 #include "json/JsonMapper.h"
 #include "native/NativeBridge.h"
 
 namespace overture {
 namespace {
 
-/// Reads the file itself and not the shared asset, which would hide an edit from a tool.
-std::optional<std::string> ReadResource(std::string_view name) {
-    const auto& extensions = engine::AssetFormat::Of(TypeOf<engine::TextAsset>()).extensions;
-    const auto file = engine::BuiltInResources().Open(name, extensions);
-    if (!file) return std::nullopt;
-    return engine::DecodeText(file->content);
-}
-
-std::string ReadBuiltInText() {
-    auto text = ReadResource("game-manifest");
+std::string BuiltInLayerText() {
+    auto text = ReadBuiltInText("game-manifest");
     if (!text) throw FileNotFoundError("[GameManifestManager] the built-in game-manifest.json was not found");
     return std::move(*text);
 }
@@ -58,11 +49,11 @@ JsonRef GameManifestManager::GetObject(std::string_view key) {
 }
 
 std::string GameManifestManager::GetInEditor(std::string_view key, std::string_view defaultValue) {
-    return ParseLayer(ReadBuiltInText())->TryGet(key, std::string(defaultValue));
+    return ParseLayer(BuiltInLayerText())->TryGet(key, std::string(defaultValue));
 }
 
 JsonRef GameManifestManager::GetObjectInEditor(std::string_view key) {
-    return ParseLayer(ReadBuiltInText())->TryGet(key, JsonRef());
+    return ParseLayer(BuiltInLayerText())->TryGet(key, JsonRef());
 }
 
 const JsonRef& GameManifestManager::NariveManifest() {
@@ -77,12 +68,12 @@ const JsonRef& GameManifestManager::NariveManifest() {
 const JsonRef& GameManifestManager::OverrideManifest() {
     if (overrideManifest_) return overrideManifest_;
     constexpr std::string_view kName = "game-manifest-override";
-    const auto text = ReadResource(kName);
+    const auto text = ReadBuiltInText(kName);
     return overrideManifest_ = text ? LogAndParseLayer(kName, *text) : JsonRef::New();
 }
 
 const JsonRef& GameManifestManager::BuiltInManifest() {
-    if (!builtInManifest_) builtInManifest_ = LogAndParseLayer("builtInManifest", ReadBuiltInText());
+    if (!builtInManifest_) builtInManifest_ = LogAndParseLayer("builtInManifest", BuiltInLayerText());
     return builtInManifest_;
 }
 

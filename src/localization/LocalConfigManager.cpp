@@ -1,12 +1,12 @@
 #include "localization/LocalConfigManager.h"
 
 #include <array>
+#include <span>
 
+#include "config/BuiltInText.h"
 #include "core/ArrayUtil.h"
 #include "core/CompositeFormat.h"
 #include "core/DictionaryUtil.h"
-#include "engine/base/Strings.h"
-#include "engine/scene/AssetSource.h"
 #include "localization/TranslateDataBase.h"
 
 namespace overture {
@@ -60,11 +60,9 @@ std::string LocalConfigManager::GetText(std::string_view key, const std::vector<
 }
 
 CsvTable LocalConfigManager::GetCsvData(std::string_view flieName) const {
-    // Opened and not loaded, so that the resources keep no copy of it.
-    const auto& format = engine::AssetFormat::Of(TypeOf<engine::TextAsset>());
-    const auto file = engine::BuiltInResources().Open(flieName, format.extensions);
-    if (!file) throw FileNotFoundError("the table {} is not among the built-in resources", flieName);
-    return CsvUtil::ParseCsv(engine::DecodeText(file->content));
+    const auto text = ReadBuiltInText(flieName);
+    if (!text) throw FileNotFoundError("the table {} is not among the built-in resources", flieName);
+    return CsvUtil::ParseCsv(*text);
 }
 
 }  // namespace overture
