@@ -57,7 +57,7 @@ void Transfer::SetConnectionOptions() {
     const Url url = Url::Parse(request_.url);
     Set(CURLOPT_URL, url.text.c_str());
     // A proxy's loopback is not ours.
-    if (url.IsLoopback()) Set(CURLOPT_NOPROXY, url.host.c_str());
+    if (url.IsLoopback()) Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     Set(CURLOPT_FOLLOWLOCATION, 1L);

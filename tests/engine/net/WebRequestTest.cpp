@@ -1,4 +1,8 @@
+#include <cstdlib>
+
+#include "engine/base/Strings.h"
 #include "engine/net/WebRequest.h"
+#include "support/Process.h"
 #include "support/TestGame.h"
 #include "support/TestServer.h"
 #include "support/Throws.h"
@@ -7,6 +11,32 @@ namespace overture::engine {
 namespace {
 
 using ::testing::HasSubstr;
+
+/// A real TLS server on a free loopback port. Its certificate is right for that address, but signed by
+/// itself.
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        const Path key = folder_ / "key.pem";
+        test::RunProgram({"openssl", "req", "-x509", "-newkey", "ed25519", "-noenc", "-subj", "/CN=test",
+                          "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", Certificate()});
+        process_.emplace(std::vector<std::string>{"openssl", "s_server", "-www", "-accept", "127.0.0.1:0",
+                                                  "-key", key, "-cert", Certificate()});
+        constexpr std::string_view kBeforeAddress = "ACCEPT ";
+        process_->WaitForOutput(kBeforeAddress);
+        const std::string output = process_->Output();
+        url_ = fmt::format("https://{}/",
+                           Trim(output.substr(output.find(kBeforeAddress) + kBeforeAddress.size())));
+    }
+
+    Path Certificate() const { return folder_ / "certificate.pem"; }
+    const std::string& Url() const { return url_; }
+
+private:
+    test::TemporaryFolder folder_;
+    std::optional<test::Process> process_;
+    std::string url_;
+};
 
 class WebRequests : public ::testing::Test {
 protected:
@@ -64,7 +94,6 @@ TEST_F(WebRequests, ABrokenTransferGivesAnErrorAndNothingOfTheAnswer) {
         {.gzip = true, .cutAt = 20},
         {.gzip = true, .corruptAt = 3},
         {.redirectTo = "/a"},
-        {.redirectTo = "file://" + (test::SourceFolder() / "CMakeLists.txt").string()},
     };
     for (const test::Quirk& quirk : quirks) {
         SCOPED_TRACE(&quirk - quirks);
@@ -78,6 +107,49 @@ TEST_F(WebRequests, ABrokenTransferGivesAnErrorAndNothingOfTheAnswer) {
         EXPECT_EQ(response.status, 0);
         EXPECT_TRUE(response.body.empty());
     }
+}
+
+TEST_F(WebRequests, RefusesACertificateThatNobodyVouchesFor) {
+    const SelfSignedServer impostor;
+    // A client that trusts the certificate is served, so there is no other reason to fail.
+    test::RunProgram(
+        {"curl", "--fail", "--noproxy", "*", "--cacert", impostor.Certificate(), impostor.Url()});
+    server.Misbehave("/a", {.redirectTo = impostor.Url()});
+
+    for (const std::string& url : {impostor.Url(), server.Url("/a")}) {
+        const WebResponse response = Get(url);
+        EXPECT_EQ(response.outcome.end, TransferEnd::Broken) << url;
+        EXPECT_THAT(response.ErrorText(), HasSubstr("self-signed certificate")) << url;
+    }
+}
+
+TEST_F(WebRequests, ARedirectLeadsToNoOtherProtocol) {
+    const std::string host = ReplaceAll(server.Url(), "http://", "");
+    const std::pair<std::string, std::string> targets[] = {
+        {"file", test::SourceFolder() / "CMakeLists.txt"},
+        {"ftp", host + "/a"},
+        // This one would let a server write whatever it likes to a port of the device.
+        {"gopher", host + "/_GET%20/forged%20HTTP/1.0%0D%0A"},
+    };
+    for (const auto& [scheme, rest] : targets) {
+        server.Misbehave("/a", {.redirectTo = scheme + "://" + rest}, 1);
+        EXPECT_THAT(Send({.url = server.Url("/a"), .timeout = Seconds(30)}).ErrorText(),
+                    HasSubstr(fmt::format("Protocol \"{}\"", scheme)));
+    }
+    EXPECT_EQ(server.RequestCount("/forged"), 0);
+}
+
+TEST_F(WebRequests, LoopbackIsNeverAskedOfAProxy) {
+    test::TestServer proxy;
+    setenv("http_proxy", proxy.Url().c_str(), 1);
+    for (const char* name : {"no_proxy", "NO_PROXY"}) unsetenv(name);
+
+    for (const char* host : {"127.0.0.1", "localhost", "[::1]"})
+        Get(ReplaceAll(server.Url("/a"), "127.0.0.1", host));
+    EXPECT_EQ(proxy.RequestCount(), 0);
+
+    Get("http://elsewhere.invalid/a");
+    EXPECT_EQ(proxy.RequestCount(), 1);
 }
 
 TEST_F(WebRequests, RecoversWhenTheServerComesBack) {
