@@ -16,7 +16,10 @@ public:
 
     std::uint64_t RangeStart() const { return file_->Size(); }
 
-    void OnHead(const HttpHead& head) override { file_->Expect(head); }
+    void OnHead(const HttpHead& head) override {
+        file_->Expect(head);
+        headAccepted_ = true;
+    }
 
     void OnBody(ByteView piece) override {
         file_->Append(piece);
@@ -34,6 +37,7 @@ public:
         } catch (const Error& refusal) {
             error = refusal.Message();
         }
+        if (outcome.end == TransferEnd::Refused && !headAccepted_) ++attempt_.wrongAnswers;
         // Closed first, since the next try locks the same file.
         file_.reset();
         queue_->End(attempt_, error);
@@ -43,6 +47,7 @@ private:
     std::shared_ptr<DownloadQueue> queue_;
     Attempt attempt_;
     std::optional<PartialBundle> file_;
+    bool headAccepted_ = false;
 };
 
 Task<> DownloadQueue::Run(std::shared_ptr<BundleCache> cache, std::vector<DownloadJob> jobs,
@@ -90,7 +95,7 @@ void DownloadQueue::FillSlots() {
         if (cache_->Has(*jobs_[*job].bundle)) {
             Count(*job);
         } else {
-            Begin({*job, 0});
+            Begin({.job = *job});
         }
     }
 }
@@ -119,16 +124,24 @@ void DownloadQueue::Send(Attempt attempt, std::int64_t resumePoint) {
     const auto& urls = jobs_[attempt.job].urls;
     try {
         const auto sink = std::make_shared<Sink>(shared_from_this(), attempt, resumePoint);
+        HttpRequest request{.url = urls[attempt.number % urls.size()],
+                            .rangeStart = GivesUpOnRanges(attempt) ? 0 : sink->RangeStart(),
+                            .stallTimeout = options_.timeout};
         const std::scoped_lock lock(mutex_);
-        const TransferId transfer = HttpClient::Start({.url = urls[attempt.number % urls.size()],
-                                                       .rangeStart = sink->RangeStart(),
-                                                       .stallTimeout = options_.timeout},
-                                                      sink);
+        const TransferId transfer = HttpClient::Start(std::move(request), sink);
         transfers_[attempt.job] = transfer;
         if (status_.failure) HttpClient::Cancel(transfer);
     } catch (const Error& error) {
         End(attempt, error.Message());
     }
+}
+
+/// Some proxies reject or garble every range, and a partial file would then stand in the way for good. So
+/// when both addresses have given nothing but wrong answers, the last try asks for the whole file. The
+/// partial one is kept unless that is granted.
+bool DownloadQueue::GivesUpOnRanges(Attempt attempt) const {
+    return attempt.number == options_.retries && attempt.wrongAnswers == attempt.number &&
+           attempt.number >= std::ssize(jobs_[attempt.job].urls);
 }
 
 void DownloadQueue::Advance(std::size_t job, std::int64_t size) {
@@ -147,7 +160,8 @@ void DownloadQueue::End(Attempt attempt, const std::optional<std::string>& error
     transfers_.erase(attempt.job);
     if (!status_.failure && attempt.number < options_.retries) {
         lock.unlock();
-        Begin({attempt.job, attempt.number + 1});
+        ++attempt.number;
+        Begin(attempt);
         return;
     }
 

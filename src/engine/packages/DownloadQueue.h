@@ -43,7 +43,9 @@ private:
     /// One try at one job.
     struct Attempt {
         std::size_t job;
-        int number;
+        int number = 0;
+        /// How many of the job's tries so far were answered with an error, or with another file or range.
+        int wrongAnswers = 0;
     };
     struct Failure {
         std::string fileName, error;
@@ -61,6 +63,7 @@ private:
     std::optional<std::size_t> TakeJob();
     void Begin(Attempt attempt);
     void Send(Attempt attempt, std::int64_t resumePoint);
+    bool GivesUpOnRanges(Attempt attempt) const;
     void Advance(std::size_t job, std::int64_t size);
     void End(Attempt attempt, const std::optional<std::string>& error);
     void Count(std::size_t job);

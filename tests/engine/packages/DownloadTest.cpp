@@ -81,6 +81,24 @@ TEST_F(Downloads, StartOverWhenRangesAreIgnoredOrWhatWasKeptIsBad) {
     EXPECT_EQ(Read("a.bytes"), content);
 }
 
+TEST_F(Downloads, TheLastTryAsksForTheWholeFileWhenEveryRangeWasRejected) {
+    PublishOne();
+    server.Misbehave(path, {.cutAt = 10'000}, 1);
+    server.Misbehave(path, {.status = 503});
+    EXPECT_THAT([&] { Download(); }, Fails<IoError>("503"));
+    EXPECT_THAT([&] { Download(); }, Fails<IoError>("503"));
+
+    server.Behave();
+    server.ForgetRequests();
+    server.Misbehave([](const ServedRequest& request) {
+        return Quirk{.status = request.headers.contains("range") ? 501 : 0};
+    });
+    Download({}, Watch());
+    EXPECT_THAT(Ranges(), ElementsAre("bytes=10000-", "bytes=10000-", "bytes=10000-", ""))
+        << "the outage has cost no progress";
+    EXPECT_EQ(Read("a.bytes"), content);
+}
+
 TEST_F(Downloads, AWrongAnswerCostsNoProgressAndNeverEntersTheCache) {
     PublishOne();
     server.Misbehave(path, {.cutAt = 10'000}, 1);
