@@ -86,13 +86,18 @@ std::optional<std::string> BundleCache::SavedManifest() const {
     }
 }
 
-void BundleCache::Save(const Manifest& manifest, const std::string& text) {
+void BundleCache::SaveManifest(const std::string& text) {
     if (SavedManifest() != text) ReplaceFile(folder_ / kSavedManifest, text);
+}
 
-    std::set<Path> named{kSavedManifest};
-    for (const BundleInfo& bundle : manifest.Bundles()) named.insert(bundle.FileName());
+void BundleCache::KeepOnly(std::initializer_list<const Manifest*> versions) {
+    std::set<std::string> hashes;
+    for (const Manifest* version : versions) {
+        if (!version) continue;
+        for (const BundleInfo& bundle : version->Bundles()) hashes.insert(bundle.hash);
+    }
     for (const Path& file : ListFiles(folder_, SearchOption::TopDirectoryOnly)) {
-        if (!named.contains(file.filename())) RemoveFile(file);
+        if (file.filename() != kSavedManifest && !hashes.contains(file.stem())) RemoveFile(file);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,8 +41,11 @@ public:
 
     /// The text of the manifest that was saved last, if it can be read.
     std::optional<std::string> SavedManifest() const;
-    /// Replaces the saved manifest whole, and then removes whatever it does not name. Throws `IoError`.
-    void Save(const Manifest& manifest, const std::string& text);
+    /// Replaces the saved manifest whole or not at all. Throws `IoError`.
+    void SaveManifest(const std::string& text);
+    /// Removes all but the saved manifest and the bundles of these versions, whole or partial. A version may
+    /// be null. Throws `IoError`.
+    void KeepOnly(std::initializer_list<const Manifest*> versions);
 
 private:
     /// Changes with every write to a file, and cannot be set back.

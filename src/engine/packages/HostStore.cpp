@@ -44,6 +44,7 @@ Task<> HostStore::Open() {
     if (std::optional<std::string> saved = cache_->SavedManifest()) {
         try {
             co_await Accept(std::move(*saved), std::nullopt, true);
+            saved_ = InForce();
         } catch (const FormatError& error) {
             Log::Warning("[Packages] the saved version of {} is ignored: {}", PackageName(), error.Message());
         }
@@ -65,7 +66,7 @@ Task<> HostStore::UpdateManifest(std::string version, bool saveVersion, Seconds 
     // Fetched even if this version is in force: it may have been published again with other content.
     co_await Fetch(PackageLayout::ManifestFile(PackageName(), version), "", kLongestManifest, timeout,
                    [&](std::string text) { return Accept(std::move(text), version, saveVersion); });
-    co_await InTurn([this] { return SaveIfWhole(); });
+    co_await InTurn([this] { return SettleCache(); });
 }
 
 Downloader HostStore::CreateDownloader(DownloadOptions options) {
@@ -143,18 +144,23 @@ Task<> HostStore::Accept(std::string text, std::optional<std::string> version, b
 Task<> HostStore::Download(std::vector<DownloadJob> jobs, DownloadOptions options,
                            DownloadCallbacks callbacks) {
     co_await DownloadQueue::Run(cache_, std::move(jobs), options, std::move(callbacks));
-    co_await SaveIfWhole();
+    co_await SettleCache();
 }
 
-Task<> HostStore::SaveIfWhole() {
+Task<> HostStore::SettleCache() {
     const auto isOnDevice = [this](const BundleInfo& bundle) { return IsOnDevice(bundle); };
-    if (!toSave_ || !std::ranges::all_of(toSave_->manifest.Bundles(), isOnDevice)) co_return;
+    const SignedManifestPtr version = toSave_;
     try {
-        co_await ThreadPool::Run(
-            [cache = cache_, saved = toSave_] { cache->Save(saved->manifest, saved->text); });
+        if (version && std::ranges::all_of(version->manifest.Bundles(), isOnDevice)) {
+            co_await ThreadPool::Run([cache = cache_, version] { cache->SaveManifest(version->text); });
+            saved_ = {version, &version->manifest};
+        }
+        co_await ThreadPool::Run([cache = cache_, saved = saved_, inForce = InForce()] {
+            cache->KeepOnly({saved.get(), inForce.get()});
+        });
     } catch (const IoError& error) {
-        // All the content is there, so this is no reason to keep the player out. The next update tries again.
-        Log::Error("[Packages] cannot save the version of {}: {}", PackageName(), error.Message());
+        // No content is lost by it, so this is no reason to keep the player out. The next update tries again.
+        Log::Error("[Packages] cannot put the cache of {} in order: {}", PackageName(), error.Message());
     }
 }
 

@@ -15,8 +15,9 @@ namespace overture::engine {
 
 /// The host mode: versions come from a content server, and bundles that are not built in from the cache.
 ///
-/// A version is saved only when all its bundles are on the device, and older bundles go only after that. So
-/// wherever an update is cut off, the next start finds the old version whole or the new one.
+/// A version is saved only when all its bundles are on the device, and those of the one before go only after
+/// that. So wherever an update is cut off, the next start finds the old version whole or the new one. What is
+/// left of an update that was never finished goes before the next one begins, which may need the room.
 class HostStore final : public BundleStore {
 public:
     /// Throws `NullValueError` for a missing service, and `FileNotFoundError` without the public key.
@@ -50,7 +51,8 @@ private:
     Task<> Accept(std::string text, std::optional<std::string> version, bool saveVersion);
 
     Task<> Download(std::vector<DownloadJob> jobs, DownloadOptions options, DownloadCallbacks callbacks);
-    Task<> SaveIfWhole();
+    /// Saves the version in force if it is whole, and removes what neither it nor the saved one needs.
+    Task<> SettleCache();
     /// Runs the work when all that was given before has ended, so that only one at a time writes the cache.
     Task<> InTurn(std::function<Task<>()> work);
 
@@ -59,6 +61,8 @@ private:
     std::shared_ptr<BundleCache> cache_;
     /// The version in force, if it is one to save.
     SignedManifestPtr toSave_;
+    /// The version that the next start would begin with, or null.
+    std::shared_ptr<const Manifest> saved_;
     Task<> lastTurn_ = Task<>::Completed();
 };
 

@@ -63,6 +63,22 @@ TEST_F(Update, AVersionIsSavedOnlyWhenItIsWholeAndAskedFor) {
     EXPECT_EQ(Main().Version() + Read("a.txt"), "22");
 }
 
+TEST_F(Update, WhatAnAbandonedUpdateLeftGoesBeforeTheNextOneNeedsTheRoom) {
+    const Manifest first = publisher.Publish("1", {{"a.txt", "1"}});
+    RestartAndUpdate();
+    const Manifest second = publisher.Publish("2", {{"a.txt", "2"}, {"b.txt", "b"}, {"c.txt", "c"}});
+    server.Misbehave("/" + BundleOf(second, "c.txt"), {.cutAt = 10});
+    UpdateManifest();
+    EXPECT_THAT([&] { Download({.filesAtOnce = 1}); }, Fails<IoError>());
+    ASSERT_THAT(FilesIn(Cache()), SizeIs(5));
+
+    publisher.Publish("3", {{"a.txt", "3"}, {"b.txt", "b"}});
+    Restart();
+    UpdateManifest();
+    EXPECT_THAT(FilesIn(Cache()),
+                UnorderedElementsAre("saved.manifest", BundleOf(first, "a.txt"), BundleOf(second, "b.txt")));
+}
+
 TEST_F(Update, RefusesWhatThePublisherDidNotSignForThisRequest) {
     const Manifest first = publisher.Publish("1", {{"a.txt", "1"}});
     RestartAndUpdate();
