@@ -23,6 +23,8 @@ public:
 protected:
     const std::string& PackageName() const { return package_; }
     bool HasBuiltInVersion() const;
+    /// Makes the next reads open their files anew.
+    void CloseBundles() { open_.clear(); }
 
     /// Throws when the bundle is not on the device.
     virtual Path Locate(const BundleInfo& bundle);

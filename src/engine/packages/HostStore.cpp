@@ -144,6 +144,8 @@ Task<> HostStore::Accept(std::string text, std::optional<std::string> version, b
 Task<> HostStore::Download(std::vector<DownloadJob> jobs, DownloadOptions options,
                            DownloadCallbacks callbacks) {
     co_await DownloadQueue::Run(cache_, std::move(jobs), options, std::move(callbacks));
+    // One that is open may be the damaged file whose place the download has taken.
+    CloseBundles();
     co_await SettleCache();
 }
 

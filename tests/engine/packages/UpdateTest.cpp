@@ -151,6 +151,9 @@ TEST_F(Update, DamageIsNoticedBeforeUseAndMendedByTheNextPass) {
     EXPECT_THAT([&] { Read("a.bytes"); }, Fails<FormatError>("damaged"));
     expectMended();
 
+    std::filesystem::resize_file(bundle, 100);  // while it is open, and mended before it is read again
+    expectMended();
+
     RestartAndUpdate();
     std::filesystem::resize_file(bundle, 100);  // after the check at the start
     expectMended();
