@@ -28,12 +28,18 @@ Task<Ref<Scene>> SceneAssetManager::LoadSceneAsync(std::string sceneName) {
 }
 
 Task<> SceneAssetManager::UnloadSceneAsync(Ref<Scene> instance) {
+    if (!instance) co_return;
     const auto found = handleDict_.find(engine::ToLower(instance->Name() + std::string(Scene::kExtension)));
     if (found == handleDict_.end()) co_return;
 
     const std::shared_ptr<Load> load = found->second;
-    co_await load->ended.GetTask();
-    // A scene from elsewhere may have the same name.
+    // A scene from elsewhere may have the same name, and then neither this load's scene nor its failure
+    // counts.
+    try {
+        co_await load->ended.GetTask();
+    } catch (...) {
+        co_return;
+    }
     if (load->handle->Result() == instance) co_await load->handle->UnloadAsync();
 }
 

@@ -19,7 +19,8 @@ public:
     /// A load that fails is forgotten, and so can be tried again.
     Task<Ref<engine::Scene>> LoadSceneAsync(std::string sceneName);
 
-    /// Does nothing unless the scene was loaded here under its name and extension, as in "town.scene".
+    /// Does nothing unless the scene is open and was loaded here under its name and extension, as in
+    /// "town.scene".
     Task<> UnloadSceneAsync(Ref<engine::Scene> instance);
 
 private:

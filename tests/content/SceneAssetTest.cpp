@@ -28,6 +28,8 @@ struct Echo : Component {
 TEST_F(SceneAssets, AnAddressIsLoadedOnceUntilItsSceneIsUnloaded) {
     game.WriteResource("Town.scene", R"({"nodes": []})");
     const Ref<Scene> namesake = Scene::Load(BuiltInResources(), "Town", SceneMode::Replace);
+    EXPECT_THROW(game.Await(Load("Town.scene")), KeyNotFoundError);
+    game.Await(Unload(namesake));
     InitWithBuiltIn({{"Maps/Town.scene", kTown}});
 
     const Ref<Scene> town = Load("Town.scene").Result();
@@ -37,6 +39,7 @@ TEST_F(SceneAssets, AnAddressIsLoadedOnceUntilItsSceneIsUnloaded) {
 
     game.Await(Unload(town));
     EXPECT_FALSE(town || Scene::FindNode("Well"));
+    game.Await(Unload(town));
     EXPECT_TRUE(Load("town.scene").Result());
     Scene::Load(BuiltInResources(), "Town", SceneMode::Replace);
     EXPECT_TRUE(Load("town.scene").Result()) << "it was closed behind the manager's back";
