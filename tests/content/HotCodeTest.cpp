@@ -3,6 +3,7 @@
 #include "ContentGame.h"
 #include "content/HotCodeDriver.h"
 #include "content/SceneAssetManager.h"
+#include "engine/reflect/CodeLoader.h"
 #include "engine/reflect/Module.h"
 #include "engine/reflect/ModuleImage.h"
 
@@ -139,6 +140,36 @@ TEST_F(HotCode, AFaultyListOrAFailingMethodEndsTheStart) {
     InitWithBuiltIn({{"motto.txt", ""}});
     EXPECT_THAT([&] { Load(); }, Fails(kList));
     EXPECT_EQ(Count("hot: plain"), 0);
+}
+
+/// Takes the text of an image for the name of a module, whose one start-up method is part of this program.
+struct Interpreter : CodeLoader {
+    struct Script {
+        static void Describe(TypeBuilder<Script>& type) {
+            type.Name("Hot.Entry").Method("Start", &Script::Start);
+        }
+        static void Start() { Log::Info("interpreted: start"); }
+    };
+
+    MetadataResult TakeMetadata(ByteView /*image*/, MetadataMode mode) override {
+        Log::Info("interpreted: {}", NameOf(mode));
+        return MetadataResult::Ok;
+    }
+    const Module& LoadModule(ByteView image) override {
+        return Modules::Add(std::string(AsText(image)), [](Module& module) { module.Add<Script>(); });
+    }
+};
+
+TEST_F(HotCode, AnotherLoaderCanTakeThePlaceOfTheNativeOne) {
+    files["a.bytes"] = "HotGame";
+    InitWithBuiltIn(files);
+    SetCodeLoader(std::make_unique<Interpreter>());
+    Load();
+    EXPECT_EQ(Count("interpreted: Superset"), 2);
+    EXPECT_EQ(Count("interpreted: start"), 1);
+
+    SetCodeLoader(nullptr);
+    EXPECT_THROW(GetCodeLoader().LoadModule(AsBytes("Other")), BadModuleError);
 }
 
 TEST(HotCodeInTheEditor, IsSkipped) {

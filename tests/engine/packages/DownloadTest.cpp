@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "HostedPackage.h"
+#include "engine/packages/DownloadQueue.h"
 #include "engine/packages/PartialBundle.h"
 
 namespace overture::test {
@@ -179,6 +180,15 @@ TEST_F(Downloads, CountBeyondFourGibibytes) {
     ReplaceFile(partial, "");
     std::filesystem::resize_file(partial, kSize - 7);
     EXPECT_EQ(Main().CreateDownloader({}).byteCount, kSize + 7);
+}
+
+TEST_F(Downloads, ReportProgressBeyondFourGibibytes) {
+    // The same mebibyte over and over, which only the first job has to fetch.
+    bundle = publisher.Publish("1", {{"a.bytes", Noise(1 << 20, 1)}}).Bundles().front();
+    const DownloadJob job{std::make_shared<BundleInfo>(bundle), {server.Url("/" + bundle.FileName())}};
+    game.Await(DownloadQueue::Run(std::make_shared<BundleCache>(Cache()), std::vector(5000, job),
+                                  {.filesAtOnce = 1}, Watch()));
+    EXPECT_EQ(last, (DownloadProgress{5000, 5000, 5000 * bundle.size, 5000 * bundle.size}));
 }
 
 TEST_F(Downloads, TheApplicationMayEndInTheMiddle) {
