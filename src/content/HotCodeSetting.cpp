@@ -16,7 +16,7 @@ AesUtility::AesModel ModelFor(Bytes data) {
 }  // namespace
 
 void HotCodeSetting::Describe(TypeBuilder<HotCodeSetting>& type) {
-    type.Field("AotDllList", &HotCodeSetting::AotDllList).Field("Key", &HotCodeSetting::Key);
+    type.Base<Asset>().Field("AotDllList", &HotCodeSetting::AotDllList).Field("Key", &HotCodeSetting::Key);
 }
 
 Bytes HotCodeSetting::Encrypt(ByteView dllBytes) {

@@ -19,12 +19,12 @@ bool IsPlain(char letter) {
     return IsLetterOrDigit(letter) || letter == '.' || letter == '-' || letter == '_';
 }
 
-}  // namespace
-
-bool PackageLayout::IsPlainName(std::string_view text) {
+bool IsPlainName(std::string_view text) {
     return !text.empty() && text.size() <= kLongestName && IsLetterOrDigit(text.front()) &&
            std::ranges::all_of(text, IsPlain);
 }
+
+}  // namespace
 
 std::string PackageLayout::RequirePlainName(std::string_view text, std::string_view what) {
     if (IsPlainName(text)) return std::string(text);

@@ -13,10 +13,9 @@ public:
     /// The built-in resource that manifests from a server are checked against.
     static constexpr std::string_view kPublicKeyFile = "package-key.pub";
 
-    /// Whether the text can be a package's name or version: 1 to 100 letters, digits, dots, dashes and
-    /// underscores that begin with a letter or digit. Such a text is harmless in a path and in a URL.
-    static bool IsPlainName(std::string_view text);
-    /// Gives the text back, or throws a `FormatError` that calls it `what`.
+    /// A package's name or version is 1 to 100 letters, digits, dots, dashes and underscores that begin with
+    /// a letter or digit, and so harmless in a path and in a URL. Gives such a text back, and for any other
+    /// throws a `FormatError` that calls it `what`.
     static std::string RequirePlainName(std::string_view text, std::string_view what);
 
     /// Both throw `FormatError` for a name or version that is not plain.
