@@ -67,7 +67,6 @@ void ListTypes(Module& module) {
     module.Add<LauncherLoadingPage, LoadingMusic, GameLoaderBackground, BackgroundTimer>();
     module.Add<LauncherSplashPage, GameAdvice, GameAdviceAnimation, GameLogo>();
     module.Add<DebbugerButton, EventTriggerListener, LongPressDetector, ScrollView>();
-    module.Add<GameAdvice, GameAdviceAnimation>();
     module.Add<UIGrabPassFeature, UIGrabPass, UnitHiddenRenderFeature, FastBloomFeature>();
     module.Add<MaskBlurFeature, MobileBlurFeature, MobileBlurWithUIFeature, MaskTexBlur>();
     module.Add<AirDistortionFeature, HueFeature, InverseColorFeature>();
