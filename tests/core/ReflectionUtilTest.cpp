@@ -131,6 +131,19 @@ TEST(ReflectionUtil, ConvertsTextsStrictlyOrLeniently) {
     EXPECT_THROW(Util::GetTypeValue(TypeOf<Limit>(), "{"), JsonException);
 }
 
+TEST(ReflectionUtil, TellsSortsOfTypesApart) {
+    struct Prices : std::map<std::string, int> {};
+    EXPECT_TRUE(Util::TypeIsDictionary(TypeOf<Prices>()));
+    EXPECT_THAT([] { Util::SetDictionary(Value::Of(Prices()), "a", "1"); }, Fails("is not a dictionary"));
+    EXPECT_THROW(Util::SetDictionary(Value::Of(std::map<int, int>()), "1", "1"), ArgumentError);
+
+    EXPECT_TRUE(Util::IsBasicType("long"));
+    EXPECT_FALSE(Util::IsBasicType("int64"));
+    EXPECT_EQ(Util::GetDefault(TypeOf<Mode>()), Value::Of(Mode::Easy));
+    EXPECT_TRUE(Util::GetDefault(TypeOf<Tuning>()).IsNull());
+    EXPECT_EQ(Util::DefaultForType(TypeOf<Tuning>()).As<Tuning>().lives, 3);
+}
+
 TEST(ReflectionUtil, SetsAlongAPathAndMakesTheDictionariesOnTheWay) {
     Tuning tuning;
     const auto set = [&](const char* path, const char* text) {

@@ -87,6 +87,22 @@ TEST(JsonData, RefusesToBeUsedAsAnotherKind) {
     EXPECT_THAT([] { JsonRef(1.0)->ToLong(); }, Fails("[JsonData] ToLong() error, jsonStorageType: Double"));
 }
 
+TEST(JsonData, StartsEmptyInEachNewKindAndKeepsItsValueInTheSame) {
+    using enum JsonType;
+    const std::pair<JsonType, const char*> cases[] = {
+        {Object, "{}"}, {Array, "[]"},   {String, "null"},   {Int, "0"},
+        {Long, "0"},    {Double, "0.0"}, {Boolean, "false"}, {None, ""},
+    };
+    const JsonRef node = "text";
+    node->SetJsonType(String);
+    EXPECT_EQ(node->ToJson(), R"("text")");
+    for (const auto& [kind, text] : cases) {
+        node->SetJsonType(kind);
+        EXPECT_EQ(node->GetJsonType(), kind);
+        EXPECT_EQ(node->ToJson(), text);
+    }
+}
+
 TEST(JsonData, WrapsOnlyWhatItCanHold) {
     const JsonRef object = JsonRef::New();
     object->Set(Value::Of("a"), Value::Of("text"));
