@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/app/EngineModule.h"
@@ -37,6 +38,13 @@ std::shared_ptr<GameSettings> LoadGameSettings() {
     return settings ? settings : std::make_shared<GameSettings>();
 }
 
+/// Left to itself the allocator hands freed buffers straight back to the system, and the next transfer or
+/// picture pays a fault for each of their pages.
+void KeepFreedMemoryForReuse() {
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+}
+
 void RequireWritable(const Path& folder) {
     CreateFolder(folder);
     if (access(folder.c_str(), W_OK | X_OK) != 0) ThrowSystemError("write to", folder.native());
@@ -54,6 +62,7 @@ void ServeMainQueueUntil(double time) {
 
 Application::Application(ApplicationOptions options) {
     ClaimMainThread();
+    KeepFreedMemoryForReuse();
     System::Install(options.system);
     RequireWritable(System::PersistentFolder());
     AddEngineModule();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 20;
-constexpr long kReceiveBufferSize = 120 * 1024;
+constexpr long kReceiveBufferSize = 64 * 1024;
 constexpr int kPartialContent = 206;
 
 Transfer::Time Now() {

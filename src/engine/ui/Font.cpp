@@ -35,16 +35,24 @@ void Font::Describe(TypeBuilder<Font>& type) {
     type.Base<Asset>();
 }
 
-Font::Font(Bytes file)
-    : file_(std::move(file)),
-      measuring_(std::make_unique<FontFace>(file_, kMeasuringSize, FontFace::Use::Measuring)),
-      drawing_(std::make_unique<FontFace>(file_, kMeasuringSize, FontFace::Use::Drawing)) {}
+Font::Font(Bytes file) : file_(std::move(file)) {
+    OpenFaces(std::get<Bytes>(file_));
+}
+
+Font::Font(const Path& file) : file_(std::in_place_type<MappedFile>, file) {
+    OpenFaces(std::get<MappedFile>(file_).Content());
+}
+
+void Font::OpenFaces(ByteView file) {
+    measuring_ = std::make_unique<FontFace>(file, kMeasuringSize, FontFace::Use::Measuring);
+    drawing_ = std::make_unique<FontFace>(file, kMeasuringSize, FontFace::Use::Drawing);
+}
 
 Font::~Font() = default;
 
 const std::shared_ptr<Font>& Font::Default() {
     static const std::shared_ptr<Font> font = [] {
-        auto loaded = std::make_shared<Font>(ReadFile(DefaultFontPath()));
+        auto loaded = std::make_shared<Font>(DefaultFontPath());
         loaded->SetName("DefaultFont");
         return loaded;
     }();

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 
+#include "engine/base/MappedFile.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/reflect/Value.h"
 #include "engine/scene/Asset.h"
@@ -31,6 +33,8 @@ public:
 
     /// Throws `FormatError` for a file that is no font.
     explicit Font(Bytes file);
+    /// Maps the file in place of reading it, so that only the glyphs in use cost time and memory.
+    explicit Font(const Path& file);
     ~Font() override;
 
     /// The engine's own, which covers Latin, Chinese and Japanese. Throws if its file is missing.
@@ -49,9 +53,10 @@ public:
     GlyphImage Rasterise(char32_t character, int pixelSize, int subpixel);
 
 private:
+    void OpenFaces(ByteView file);
     Font& ProviderOf(char32_t character);
 
-    Bytes file_;
+    std::variant<Bytes, MappedFile> file_;
     std::unique_ptr<FontFace> measuring_, drawing_;
     std::unordered_map<char32_t, float> advances_;
 };

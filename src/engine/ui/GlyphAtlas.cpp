@@ -6,8 +6,8 @@ namespace overture::engine {
 
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kMaxPages = 8;
+constexpr int kPageSize = 512;
+constexpr int kMaxPages = 32;
 /// Keeps the filter from reading a neighbour.
 constexpr int kGap = 1;
 constexpr int kWhiteSize = 4;
