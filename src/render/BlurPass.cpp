@@ -62,7 +62,7 @@ BlurPass::BlurPass(engine::PassEvent renderPassEvent, std::shared_ptr<Material> 
       BlurAmount(blurAmount),
       algorithm_(algorithm),
       kernelSize_(kernelSize),
-      blurMask_(blurMask ? std::move(blurMask) : Texture::White()),
+      blurMask_(blurMask ? blurMask : Texture::White()),
       tag_(std::move(tag)),
       forGrabPass_(forGrabPass) {}
 

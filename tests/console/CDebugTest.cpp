@@ -55,6 +55,27 @@ TEST_F(Logging, ARecordCarriesItsLevelSubSystemContextAndLocalTime) {
     EXPECT_THAT(game.Logged().All(), testing::IsEmpty());
 }
 
+TEST_F(Logging, EveryOverloadPassesOnWhatItWasGiven) {
+    const Ref<Node> node = Node::Create("Hero");
+    const auto expect = [&](LogLevel level, auto log) {
+        const auto last = [] {
+            const auto record = LastRecord();
+            return std::tuple(record.level, record.instanceId, record.logSubSystem);
+        };
+        log("text", 1);
+        EXPECT_EQ(last(), std::tuple(level, 0, 1));
+        log("text", node, 2);
+        EXPECT_EQ(last(), std::tuple(level, node->InstanceId(), 2));
+        log(1, "text", 3);
+        EXPECT_EQ(last(), std::tuple(level, 0, 3));
+        log(1, "text", node, 4);
+        EXPECT_EQ(last(), std::tuple(level, node->InstanceId(), 4));
+    };
+    expect(LogLevel::Log, [](auto... arguments) { CDebug::Log(arguments...); });
+    expect(LogLevel::Warning, [](auto... arguments) { CDebug::LogWarning(arguments...); });
+    expect(LogLevel::Error, [](auto... arguments) { CDebug::LogError(arguments...); });
+}
+
 TEST_F(Logging, TheFirstFrameIsTheCallersInOptimisedHotCode) {
     Settings().SetLogWriteLine(1);
     EXPECT_THAT(LinesLoggedBy("Choose", true),

@@ -1,10 +1,9 @@
-#include <csignal>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 
 #include "ConsoleGame.h"
 #include "console/NumberString.h"
+#include "support/FullDisk.h"
 #include "support/Throws.h"
 
 namespace overture::test {
@@ -77,26 +76,17 @@ TEST_F(LogFiles, AnIndexTornAtAnyByteLosesOnlyThatLine) {
 }
 
 TEST_F(LogFiles, ADiskThatFillsUpAtAnyByteLosesOnlyThatRecord) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const auto limitFiles = [](rlim_t size) {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = std::min(size, limit.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    };
-
     bool hasFailed = true;
     for (rlim_t room = 0; hasFailed; ++room) {
         engine::RemoveFolder(folder);
         LogFile set(folder, 9);
-        limitFiles(room);
         try {
+            const FullDisk disk(room);
             set.AppendLog(Record("first"));
             set.AppendLog(Record(std::string(60, 'x')));
             hasFailed = false;
         } catch (const IoError&) {
         }
-        limitFiles(RLIM_INFINITY);
         set.AppendLog(Record("next"));
         EXPECT_EQ(TextsOf(set).back(), "next") << room;
     }

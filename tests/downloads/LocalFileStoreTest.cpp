@@ -1,11 +1,10 @@
-#include <csignal>
 
-#include <sys/resource.h>
 
 #include "downloads/HttpDownloadException.h"
 #include "downloads/LocalFileManager.h"
 #include "downloads/Md5Utils.h"
 #include "downloads/SecuredLocalFileManager.h"
+#include "support/FullDisk.h"
 #include "support/TestGame.h"
 #include "support/TestServer.h"
 #include "support/Throws.h"
@@ -46,9 +45,7 @@ TEST(LocalFileStore, SavesOfOneKeyLandInOrderEvenWhenTheGameQuits) {
 TEST(LocalFileStore, ASaveThatFailsHalfWayLeavesTheOldContent) {
     test::TestGame game;
     game.Await(LocalFileManager::SaveToLocalFileAsync("key", ToBytes("old")));
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit fullDisk{1 << 20, 1 << 20};
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const test::FullDisk disk(1 << 20);
 
     EXPECT_THAT([&] { game.Await(LocalFileManager::SaveToLocalFileAsync("key", Bytes(2 << 20))); },
                 Fails("LocalFileManager SaveError IoError"));

@@ -99,6 +99,7 @@ std::vector<const Module*> Modules::All() {
     Loaded& loaded = Loaded::Instance();
     const std::lock_guard lock(loaded.mutex);
     std::vector<const Module*> all;
+    all.reserve(loaded.modules.size());
     for (const Module& module : loaded.modules) all.push_back(&module);
     return all;
 }

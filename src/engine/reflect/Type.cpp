@@ -65,12 +65,6 @@ std::string_view Type::Name() const {
     return name.substr(name.substr(0, name.find('<')).rfind('.') + 1);
 }
 
-std::vector<const Type*> Type::Bases() const {
-    std::vector<const Type*> types(bases_.size());
-    std::ranges::transform(bases_, types.begin(), &Base::type);
-    return types;
-}
-
 bool Type::IsA(const Type& other) const {
     return this == &other ||
            std::ranges::any_of(bases_, [&](const Base& base) { return base.type->IsA(other); });

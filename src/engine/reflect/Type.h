@@ -88,8 +88,6 @@ public:
     bool IsSequence() const { return sequence_ != nullptr; }
     bool IsInteger() const { return kind_ >= TypeKind::Int8 && kind_ <= TypeKind::UInt64; }
 
-    /// The direct bases that the description names.
-    std::vector<const Type*> Bases() const;
     /// Whether this is `other` or derives from it.
     bool IsA(const Type& other) const;
     /// Whether the object is of this class or of one derived from it, described or not.
@@ -125,11 +123,10 @@ public:
         return found;
     }
 
-    /// Whether the type has a public constructor without parameters.
-    bool CanCreate() const { return create_ != nullptr; }
-    /// A new object of exactly this type. Throws `InvalidOperationError` unless `CanCreate()`.
+    /// A new object of exactly this type. Throws `InvalidOperationError` unless it can be made without
+    /// arguments.
     Value Create() const;
-    /// The same with a single owner. Null unless the type is an `Object` and `CanCreate()`.
+    /// The same with a single owner. Null unless the type is an `Object` that can be made so.
     std::unique_ptr<Object> CreateObject() const;
 
     /// Boxes what is in storage of this type, as `Value::Of` does. What cannot be copied is borrowed.

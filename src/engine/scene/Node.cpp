@@ -66,8 +66,8 @@ void Node::DestroyNow() {
 
 void Node::AnnounceDestruction() {
     dying_ = true;
-    std::vector<Component*> components;
-    for (const auto& component : components_) components.push_back(component.get());
+    std::vector<Component*> components(components_.size());
+    std::ranges::transform(components_, components.begin(), &std::unique_ptr<Component>::get);
     for (Component* component : components) component->AnnounceDestruction();
     for (const Ref<Node>& child : Children()) {
         if (child && child->parent_ == this) child->AnnounceDestruction();
@@ -161,14 +161,6 @@ std::vector<Ref<Node>> Node::Children() const {
 
 std::size_t Node::SiblingIndex() const {
     return parent_ ? FindOwner(parent_->children_, this) - parent_->children_.begin() : 0;
-}
-
-void Node::SetSiblingIndex(std::size_t index) {
-    if (!parent_) return;
-    auto& siblings = parent_->children_;
-    std::unique_ptr<Node> self = Extract(siblings, this);
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
-                    std::move(self));
 }
 
 Ref<Node> Node::Find(std::string_view path) const {

@@ -71,8 +71,6 @@ public:
     /// A snapshot, safe to walk while the tree changes.
     std::vector<Ref<Node>> Children() const;
     std::size_t SiblingIndex() const;
-    /// An index past the end makes it the last.
-    void SetSiblingIndex(std::size_t index);
 
     /// Steps down by names joined with "/", to the first child of each name, active or not.
     /// The empty path gives this node.

@@ -1,10 +1,9 @@
-#include <csignal>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "engine/base/Files.h"
 #include "support/Folders.h"
+#include "support/FullDisk.h"
 #include "support/Throws.h"
 
 namespace overture::engine {
@@ -16,13 +15,10 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileAndNoLitter) {
     const test::TemporaryFolder folder;
     ReplaceFile(folder / "a/file", "old");
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tight{1000, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    EXPECT_THAT([&] { ReplaceFile(folder / "a/file", Bytes(5000)); }, Fails<IoError>("a/file"));
-    setrlimit(RLIMIT_FSIZE, &before);
+    {
+        const test::FullDisk disk(1000);
+        EXPECT_THAT([&] { ReplaceFile(folder / "a/file", Bytes(5000)); }, Fails<IoError>("a/file"));
+    }
 
     EXPECT_EQ(ReadTextFile(folder / "a/file"), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder / "a")), 1);

@@ -80,8 +80,9 @@ TEST_F(Nodes, ComponentsWakeWhenTheirNodeIsFirstActiveInAScene) {
     child->SetParent({});
     EXPECT_EQ(Story(), "child.create child.enable child.disable child.enable ");
     parent->DestroyNow();
-    probe->DestroyNow();
-    EXPECT_EQ(Story(), "child.disable child.destroy ");
+    probe->Destroy();
+    game_.Step();
+    EXPECT_EQ(Story(), "child.start child.update child.late child.disable child.destroy ");
     EXPECT_TRUE(child && !child->Get<Probe>());
 }
 

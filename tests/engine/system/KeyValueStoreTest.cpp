@@ -4,6 +4,7 @@
 
 #include "engine/system/KeyValueStore.h"
 #include "support/Folders.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 namespace overture::engine {
@@ -56,6 +57,19 @@ TEST(KeyValueStore, ADamagedFileIsSetAsideAndTheStoreWorksAgain) {
         KeyValueStore::Open(folder / "store");
         EXPECT_EQ(KeyValueStore::GetInt("new"), 2);
     }
+}
+
+TEST(KeyValueStore, OnAFullDiskAChangeIsLoggedAndHoldsForTheRun) {
+    const test::TemporaryFolder folder;
+    const test::LogCapture log;
+    KeyValueStore::Open(folder / "store");
+    const std::string text(1 << 20, 'x');
+    {
+        const test::FullDisk disk(100'000);
+        KeyValueStore::SetText("big", text);
+    }
+    EXPECT_EQ(log.Count("for this run only"), 1);
+    EXPECT_EQ(KeyValueStore::GetText("big"), text);
 }
 
 TEST(KeyValueStore, WithoutAFileValuesHoldForTheRun) {
