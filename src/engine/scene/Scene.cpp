@@ -34,12 +34,15 @@ Ref<Scene> Scene::Load(AssetSource& source, std::string_view path, SceneMode mod
 
     std::unique_ptr<Scene> scene(new Scene(Path(file->path).stem()));
     ReadSceneNodes(*file, *scene->holder_);
-    if (mode == SceneMode::Replace) {
-        for (const Ref<Scene>& other : All()) {
-            if (other && other != lastingScene.get()) other->Unload();
-        }
+    if (mode == SceneMode::Additive) return Wake(*openScenes.emplace_back(std::move(scene)));
+
+    // It is the main scene before the others go, so it gets any node that they make on their way out.
+    const std::vector<Ref<Scene>> others = All();
+    Scene& main = **openScenes.insert(openScenes.begin(), std::move(scene));
+    for (const Ref<Scene>& other : others) {
+        if (other && other != lastingScene.get()) other->Unload();
     }
-    return Wake(*openScenes.emplace_back(std::move(scene)));
+    return Wake(main);
 }
 
 Scene& Scene::Wake(Scene& scene) {
