@@ -30,6 +30,8 @@ namespace overture::engine {
 namespace {
 
 constexpr double kFrameInterval = 1.0 / 60;
+/// Even after a slow frame, so that a chain of short waits does not cost a frame for each.
+constexpr double kShortestPause = 0.002;
 /// After a hitch or a spell in the background, the game goes on from where it was.
 constexpr double kLongestFrame = 1.0 / 3;
 
@@ -121,7 +123,7 @@ void Application::Run() {
     for (double previous = Clock::RealNow(); !System::IsQuitting();) {
         const double now = Clock::RealNow();
         Step(static_cast<float>(std::min(now - std::exchange(previous, now), kLongestFrame)));
-        ServeMainQueueUntil(now + kFrameInterval);
+        ServeMainQueueUntil(std::max(now + kFrameInterval, Clock::RealNow() + kShortestPause));
     }
 }
 
