@@ -21,6 +21,7 @@ Contender PassesOf(engine::RenderFeature& feature, Camera& camera,
                    const std::shared_ptr<RenderTexture>& picture) {
     const auto run = [&feature, &camera, picture] {
         engine::CameraFrame frame{camera, picture->Descriptor()};
+        frame.lastFeature = &feature;
         engine::PassQueue queue;
         feature.AddRenderPasses(queue, frame);
         engine::RenderContext context(camera);
