@@ -191,7 +191,10 @@ TEST_F(Boot, QuittingAtAnyPointEndsCleanly) {
     EXPECT_THAT(Play({"wait Play well", "quit"}, {"--set", "ShowSplash=1"}), kWithoutTrouble);
 
     // Without an advice card the logo video begins at once, and each step takes a frame of it.
-    engine::ReplaceFile(folder_ / "host.json", R"({"gameadvice": ""})");
+    // On a slow machine the boot gets further meanwhile, so the server stays known.
+    engine::ReplaceFile(
+        folder_ / "host.json",
+        fmt::format(R"({{"gameadvice": "", "live": {{"remote": "{}"}}}})", server_.Url("/live")));
     Words duringTheLogo(10, "screenshot " + (folder_ / "logo.png").string());
     duringTheLogo.emplace_back("quit");
     EXPECT_THAT(Play(duringTheLogo, {"--set", "ShowSplash=1"}), kWithoutTrouble);
