@@ -46,8 +46,11 @@ TEST_F(Boot, TheGateRedirectsToAnotherEnvironment) {
 
 TEST_F(Boot, AVersionThatTheGateDoesNotSupportGoesOnWithAWarning) {
     server_.Serve("/live/gate.txt", "9.*.*:pass\n");
+    // Never fetched, so it stops nothing.
+    server_.Serve("/live/RemoteConfig.json", R"({"isMaintain": true, "MaintainMsg": "Back at noon"})");
     EXPECT_THAT(Play({"wait Content version 1", "quit"}, {"--set", "ConnectRemote=1"}),
                 HasSubstr("warning: [LauncherBooster] the gate does not support version 1.0.0"));
+    EXPECT_EQ(server_.RequestCount("/live/RemoteConfig.json"), 0);
 }
 
 TEST_F(Boot, MaintenanceEndsTheGameWhateverTheAnswerUnlessItsCheckIsOff) {
