@@ -163,6 +163,21 @@ TEST_F(WebResources, ABodyCutShortAlwaysFailsAndIsNeverCached) {
     }
 }
 
+TEST_F(WebResources, AStalledBodyIsHandedToNoOneAndFailsWhenTheConnectionDies) {
+    server.Serve("/f", "0123456789");
+    server.Misbehave("/f", {.stallAt = 4});
+
+    const Task<std::shared_ptr<std::string>> load =
+        WebResDownloader::LoadAsync<std::string>(server.Url("/f"), CacheType::File, true);
+    game.StepUntil([&] { return server.RequestCount() == 1; });
+    game.Step(30);
+    EXPECT_FALSE(load.IsDone());
+
+    server.Stop();
+    EXPECT_THAT([&] { game.Await(load); }, Fails<IoError>(server.Url("/f")));
+    ExpectNotCached("/f");
+}
+
 TEST_F(WebResources, ImagesBecomeTexturesAndSprites) {
     ServePicture("/t");
     ServePicture("/s");
