@@ -39,6 +39,16 @@ std::optional<std::string> CacheFileOf(std::string_view url) {
     return path;
 }
 
+/// A cache that cannot hold the file, as when the address ends in "/" or names a folder of the cache, or
+/// when the disk is full, costs the next run a download, but must not throw away the one that has arrived.
+void WriteToFileCache(const std::string& file, const Bytes& bytes) {
+    try {
+        FileManager::WriteBytes(file, bytes);
+    } catch (const IoError& failure) {
+        Log::Warning("[RemoteRes] cannot cache {}: {}", file, failure.Message());
+    }
+}
+
 void LogLoad(std::string_view url, std::string_view origin) {
     Log::Info("[RemoteRes] load {} (from {})", url, origin);
 }
@@ -74,7 +84,7 @@ Task<Value> LoadThroughFile(const Type* type, std::string url, bool allowFail) {
     const auto bytes = co_await Fetch(url, false, allowFail);
     if (!bytes || bytes->empty()) co_return Value();
     const auto [object, isPlaceholder] = ConvertAndRemember(*type, *bytes, url);
-    if (file && !isPlaceholder) FileManager::WriteBytes(*file, *bytes);
+    if (file && !isPlaceholder) WriteToFileCache(*file, *bytes);
     co_return object;
 }
 

@@ -178,6 +178,18 @@ TEST_F(WebResources, AStalledBodyIsHandedToNoOneAndFailsWhenTheConnectionDies) {
     ExpectNotCached("/f");
 }
 
+TEST_F(WebResources, AnAddressThatTheFileCacheCannotHoldIsStillLoaded) {
+    server.Misbehave("/", {.content = "body"});
+
+    for (const char* path : {"/", "/d", "/d/f", "/e/f", "/e"}) {
+        EXPECT_EQ(*Load(path), "body") << path;
+        EXPECT_EQ(*WebResDownloader::Get<std::string>(server.Url(path)), "body") << path;
+    }
+    EXPECT_EQ(server.RequestCount(), 5);
+    EXPECT_EQ(game.Logged().Count("[RemoteRes] cannot cache"), 3);
+    EXPECT_EQ(CachedFiles().size(), 2u);
+}
+
 TEST_F(WebResources, ImagesBecomeTexturesAndSprites) {
     ServePicture("/t");
     ServePicture("/s");
