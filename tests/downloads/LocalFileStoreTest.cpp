@@ -1,5 +1,3 @@
-
-
 #include "downloads/HttpDownloadException.h"
 #include "downloads/LocalFileManager.h"
 #include "downloads/Md5Utils.h"
