@@ -52,7 +52,7 @@ public:
     static std::string GetTimeStamp();
 
     /// Where the file cache keeps the resource, below the persistent folder. The cache leaves an address
-    /// alone whose path would lead out of its folder.
+    /// alone whose path would lead out of its folder, and warns of a file that it cannot write.
     static std::string ToStoragePath(std::string_view url);
     /// The memory cache stays as it is.
     static void DeleteFileCache();
