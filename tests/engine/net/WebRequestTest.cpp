@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/base/MainThread.h"
 #include "engine/base/Strings.h"
 #include "engine/net/WebRequest.h"
 #include "support/Process.h"
@@ -43,9 +44,16 @@ protected:
     WebRequests() { server.Serve("/a", content); }
 
     WebResponse Send(HttpRequest request) {
-        return game.Await(WebRequest::Send(std::move(request)).Response());
+        return game.Await(Resumed(WebRequest::Send(std::move(request))));
     }
-    WebResponse Get(const std::string& location) { return game.Await(WebRequest::Get(location).Response()); }
+    WebResponse Get(const std::string& location) { return game.Await(Resumed(WebRequest::Get(location))); }
+
+    /// Whatever thread finished the transfer, the caller goes on on the main thread.
+    static Task<WebResponse> Resumed(WebRequest request) {
+        WebResponse response = co_await request.Response();
+        EXPECT_TRUE(IsMainThread());
+        co_return response;
+    }
 
     const std::string content = std::string(2000, 'x') + "end";
     test::TestServer server;
