@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/system/System.h"
 #include "support/TestGame.h"
 #include "support/Throws.h"
 
@@ -116,6 +118,32 @@ TEST_F(Assets, AFaultyFileNamesItselfAndThePlace) {
         EXPECT_THAT([] { BuiltInResources().Load<Template>("Bad"); },
                     Fails<FormatError>("Bad.template: " + message));
     }
+}
+
+TEST_F(Assets, ADamagedFileFailsToLoadAndDoesNothingWorse) {
+    game_.WriteResource("Apple.template", "{}");
+    const std::string sound = R"({"name": "A", "layer": 1, "scale": [2, 3], "rect": {"size": [4, 5]},
+        "components": [{"type": "Stall", "price": 3, "tint": "#FF000000", "sign": "B", "ware": "Apple",
+                        "neighbours": ["B:Stall", null], "shelves": {"top": "."}}],
+        "children": [{"name": "B", "active": false, "components": [{"type": "Stall", "price": 9}]}]})";
+    const Path file = System::GameFolder() / "resources/Bad.template";
+
+    int loaded = 0;
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        for (const char* replacement : {"", "\"", "0", "[", "}", "x"}) {
+            std::string damaged = sound;
+            damaged.replace(at, 1, replacement);
+            std::ofstream(file, std::ios::trunc) << damaged;
+            try {
+                BuiltInResources().Load<Template>("Bad")->Root().Copy()->DestroyNow();
+                ++loaded;
+            } catch (const FormatError& error) {
+                EXPECT_THAT(error.Message(), testing::StartsWith("Bad.template: ")) << damaged;
+            }
+            BuiltInResources().ReleaseUnused();
+        }
+    }
+    EXPECT_GT(loaded, 0);
 }
 
 TEST_F(Assets, ScenesReplaceOrJoinOneAnotherAndKeptNodesOutliveThem) {
