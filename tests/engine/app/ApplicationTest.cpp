@@ -3,6 +3,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/KeyValueStore.h"
 #include "engine/task/Clock.h"
 #include "support/TestGame.h"
 #include "support/Throws.h"
@@ -29,6 +30,27 @@ TEST(Application, StopsOnFaultySettingsAndNamesTheFile) {
     ReplaceFile(folder / "resources/Game.settings", R"({"layers": 7})");
     EXPECT_THAT([&] { TestGame({.system = {.gameFolder = folder.Get()}}); },
                 Fails<FormatError>("Game.settings"));
+}
+
+TEST(Application, StartsOnDefaultsWhenItsSettingsStoreIsDamaged) {
+    const TemporaryFolder folder;
+    const std::string damaged = "SQLite format 3" + std::string(5000, '\xAB');
+    ReplaceFile(folder / "data/settings.db", damaged);
+    ReplaceFile(folder / "game/resources/Game.settings", R"({"bootScene": "Title"})");
+    ReplaceFile(folder / "game/resources/Title.scene", R"({"nodes": [{"name": "Hero"}]})");
+    {
+        TestGame game({.system = {.gameFolder = folder / "game", .persistentFolder = folder / "data"}});
+        game.App().Start();
+
+        EXPECT_THAT(game.Logged().Errors(),
+                    testing::ElementsAre(testing::HasSubstr("settings.db is damaged")));
+        EXPECT_TRUE(Scene::FindNode("Hero"));
+        EXPECT_EQ(KeyValueStore::GetInt("ShowSplash", -1), -1);
+        KeyValueStore::SetInt("ShowSplash", 0);
+    }
+    EXPECT_EQ(AsText(ReadFile(folder / "data/settings.db.damaged")), damaged);
+    KeyValueStore::Open(folder / "data/settings.db");
+    EXPECT_EQ(KeyValueStore::GetInt("ShowSplash", -1), 0);
 }
 
 Task<> HitchAndQuit() {
