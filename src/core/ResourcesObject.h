@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Error.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -37,8 +38,11 @@ private:
                                     name);
         }
         // Named before the copy wakes: a manager that reads `Stuff` then would be copied again without end.
-        original->Root().SetName(name);
-        const Ref<Node> copy = original->Root().Copy();
+        // The template keeps its own name for whoever copies it next.
+        Node& root = original->Root();
+        const engine::ScopeExit restoreName([&root, own = root.Name()] { root.SetName(own); });
+        root.SetName(name);
+        const Ref<Node> copy = root.Copy();
         copy->KeepAcrossScenes();
         return copy;
     }

@@ -140,11 +140,13 @@ TEST(ResourcesObject, IsCopiedFromItsTemplateUnlessASceneHasIt) {
     EXPECT_EQ(Hud::Stuff(), placed);
 
     ReplaceScenes(game);
+    const auto original = engine::BuiltInResources().Load<engine::Template>("Hud");
     const Ref<Hud> copy = Hud::Stuff();
     ReplaceScenes(game);
     EXPECT_EQ(copy->lives, 3);
     EXPECT_EQ(copy->seenWhileWaking, copy);
     EXPECT_EQ(copy->GetNode().FullPath(), "Hud");
+    EXPECT_EQ(original->Root().Name(), "Draft");
 }
 
 }  // namespace
