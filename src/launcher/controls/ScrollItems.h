@@ -24,6 +24,8 @@ public:
         : settings_(settings), pool_(pool), render_(render), adopt_(std::move(adopt)) {}
 
     std::int64_t CurrentLine() const { return currentLine_; }
+    /// Whether the objects have places: the list has been fitted, and its settings allowed it.
+    bool IsLaidOut() const { return CanPlace(); }
 
     /// Sizes the content for the count, makes the objects that are lacking, and renders all that show.
     void Fit();

@@ -73,13 +73,13 @@ void ScrollMotion::ScrollTo(std::optional<Vec2> end, float duration) {
                         end.value_or(autoScrollState_.EndScrollPosition)};
 }
 
-bool ScrollMotion::Advance() {
+bool ScrollMotion::Advance(bool hasLines) {
     const float frameTime = Clock::UnscaledFrameTime();
     bool wantsSnap = false;
     if (autoScrollState_.Enable) {
         AdvanceAutoScroll();
     } else if (!drag_) {
-        wantsSnap = Coast(frameTime);
+        wantsSnap = Coast(frameTime, hasLines && settings_.AutoAttach());
     }
 
     if (drag_ && settings_.Inertia() && frameTime > 0) {
@@ -125,12 +125,12 @@ void ScrollMotion::AdvanceAutoScroll() {
     SetContentAnchoredPosition(autoScrollState_.Enable ? position : end);
 }
 
-bool ScrollMotion::Coast(float frameTime) {
+bool ScrollMotion::Coast(float frameTime, bool canSnap) {
     const Vec2 offset = CalculateOffset();
     if (IsZero(offset) && IsZero(velocity)) return false;
 
     if (settings_.GetMovementType() == Elastic && !IsZero(offset)) {
-        if (settings_.AutoAttach()) return true;
+        if (canSnap) return true;
         SetContentAnchoredPosition(SpringTowards(Position() + offset, frameTime));
         return false;
     }
@@ -138,7 +138,7 @@ bool ScrollMotion::Coast(float frameTime) {
     velocity *= settings_.Inertia() ? std::pow(settings_.DecelerationRate(), frameTime) : 0;
     if (glm::dot(velocity, velocity) < kSlowestCoasting) velocity = Vec2(0);
     MoveWithinLimits(Position() + velocity * frameTime);
-    return settings_.Inertia() && settings_.AutoAttach() &&
+    return canSnap && settings_.Inertia() &&
            glm::length(velocity) < settings_.GetAttachSnap().VelocityThreshold;
 }
 

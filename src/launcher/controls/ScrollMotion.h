@@ -26,8 +26,9 @@ public:
     /// Eases to the position, or without one to the last that was given.
     void ScrollTo(std::optional<Vec2> end, float duration);
 
-    /// Does one frame's moving. True when the time has come to snap to a line.
-    bool Advance();
+    /// Does one frame's moving. True when the time has come to snap to a line, which only a list that has
+    /// been laid out has: without one, the content springs back and coasts as if it did not snap.
+    bool Advance(bool hasLines);
     /// What would bring the content, once moved by `delta`, back within its edges.
     Vec2 CalculateOffset(Vec2 delta = Vec2(0)) const;
 
@@ -48,7 +49,7 @@ private:
     /// Stops at the edges if the movement is `Clamped`.
     void MoveWithinLimits(Vec2 position);
     void AdvanceAutoScroll();
-    bool Coast(float frameTime);
+    bool Coast(float frameTime, bool canSnap);
     Vec2 SpringTowards(Vec2 target, float frameTime);
 
     const ScrollSettings& settings_;

@@ -197,7 +197,7 @@ void ScrollView::OnLateUpdate() {
     bars_.UpdateVisibility(ScrollBounds::Of(*this));
     if (!IsActive()) return;
 
-    if (motion_.Advance()) ScrollTo(kNearestLine, GetAttachSnap().Duration);
+    if (motion_.Advance(items_.IsLaidOut())) ScrollTo(kNearestLine, GetAttachSnap().Duration);
     AnnounceMovement();
     items_.UpdatePosition();
 }

@@ -160,11 +160,13 @@ TEST_F(ScrollList, SettingsThatAllowNoLayoutGiveOneClearError) {
         {R"("m_Loop": true, "m_Margin": {}, "m_ItemSize": [1, 0.0001])", "items would be in view"},
     };
     for (const auto& [fields, message] : cases) {
-        Open(fields);
+        // With no lines to snap to, it springs back as it would without snapping.
+        Open(fields + std::string(R"(, "m_AutoAttach": true)"));
         game.Step(10);
         user.Drag(kMiddle, kMiddle + Vec2(0, 100));
+        Settle();
         EXPECT_EQ(game.Logged().Count(message), 1) << fields;
-        EXPECT_TRUE(std::isfinite(Position().y));
+        EXPECT_NEAR(Position().y, 0, 0.01f) << fields;
     }
 
     Open(R"("m_NumItems": 9, "m_Margin": {})");
