@@ -73,13 +73,12 @@ void ScrollMotion::ScrollTo(std::optional<Vec2> end, float duration) {
                         end.value_or(autoScrollState_.EndScrollPosition)};
 }
 
-bool ScrollMotion::Advance(bool hasLines) {
+void ScrollMotion::Advance() {
     const float frameTime = Clock::UnscaledFrameTime();
-    bool wantsSnap = false;
     if (autoScrollState_.Enable) {
         AdvanceAutoScroll();
     } else if (!drag_) {
-        wantsSnap = Coast(frameTime, hasLines && settings_.AutoAttach());
+        Coast(frameTime);
     }
 
     if (drag_ && settings_.Inertia() && frameTime > 0) {
@@ -87,7 +86,6 @@ bool ScrollMotion::Advance(bool hasLines) {
         velocity += (speed - velocity) * std::min(frameTime * 10, 1.0f);
     }
     previousPosition_ = Position();
-    return wantsSnap;
 }
 
 Vec2 ScrollMotion::CalculateOffset(Vec2 delta) const {
@@ -125,21 +123,32 @@ void ScrollMotion::AdvanceAutoScroll() {
     SetContentAnchoredPosition(autoScrollState_.Enable ? position : end);
 }
 
-bool ScrollMotion::Coast(float frameTime, bool canSnap) {
+void ScrollMotion::Coast(float frameTime) {
     const Vec2 offset = CalculateOffset();
-    if (IsZero(offset) && IsZero(velocity)) return false;
+    if (IsZero(offset) && IsZero(velocity)) return;
 
     if (settings_.GetMovementType() == Elastic && !IsZero(offset)) {
-        if (canSnap) return true;
-        SetContentAnchoredPosition(SpringTowards(Position() + offset, frameTime));
-        return false;
+        if (!(settings_.AutoAttach() && TrySnap()))
+            SetContentAnchoredPosition(SpringTowards(Position() + offset, frameTime));
+        return;
     }
 
     velocity *= settings_.Inertia() ? std::pow(settings_.DecelerationRate(), frameTime) : 0;
     if (glm::dot(velocity, velocity) < kSlowestCoasting) velocity = Vec2(0);
     MoveWithinLimits(Position() + velocity * frameTime);
-    return canSnap && settings_.Inertia() &&
-           glm::length(velocity) < settings_.GetAttachSnap().VelocityThreshold;
+    if (settings_.AutoAttach() && settings_.Inertia() &&
+        glm::length(velocity) < settings_.GetAttachSnap().VelocityThreshold) {
+        TrySnap();
+    }
+}
+
+bool ScrollMotion::TrySnap() {
+    // A line whose place lies beyond an edge would hold the content there for good, snapping again and
+    // again. The edge is the better place to rest.
+    const std::optional<Vec2> end = snapTarget_();
+    if (!end || !IsZero(CalculateOffset(*end - Position()))) return false;
+    ScrollTo(end, settings_.GetAttachSnap().Duration);
+    return true;
 }
 
 /// One step of a critically damped spring, whose decay is approximated by a polynomial.

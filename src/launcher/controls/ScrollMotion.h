@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "launcher/controls/ScrollBounds.h"
@@ -10,7 +11,10 @@ namespace overture {
 /// target. It goes by unscaled time. Whatever moves the content needs the viewport and the content to exist.
 class ScrollMotion {
 public:
-    explicit ScrollMotion(const ScrollSettings& settings) : settings_(settings) {}
+    /// `snapTarget` tells where a snap to the nearest line would take the content, or nothing when the list
+    /// has no lines to snap to.
+    ScrollMotion(const ScrollSettings& settings, std::function<std::optional<Vec2>()> snapTarget)
+        : settings_(settings), snapTarget_(std::move(snapTarget)) {}
 
     /// In units a second.
     Vec2 velocity{0};
@@ -26,9 +30,8 @@ public:
     /// Eases to the position, or without one to the last that was given.
     void ScrollTo(std::optional<Vec2> end, float duration);
 
-    /// Does one frame's moving. True when the time has come to snap to a line, which only a list that has
-    /// been laid out has: without one, the content springs back and coasts as if it did not snap.
-    bool Advance(bool hasLines);
+    /// Does one frame's moving.
+    void Advance();
     /// What would bring the content, once moved by `delta`, back within its edges.
     Vec2 CalculateOffset(Vec2 delta = Vec2(0)) const;
 
@@ -49,10 +52,13 @@ private:
     /// Stops at the edges if the movement is `Clamped`.
     void MoveWithinLimits(Vec2 position);
     void AdvanceAutoScroll();
-    bool Coast(float frameTime, bool canSnap);
+    void Coast(float frameTime);
+    /// Eases to the nearest line, if there is one at which the content is within its edges.
+    bool TrySnap();
     Vec2 SpringTowards(Vec2 target, float frameTime);
 
     const ScrollSettings& settings_;
+    std::function<std::optional<Vec2>()> snapTarget_;
     std::optional<DragStart> drag_;
     AutoScrollState autoScrollState_;
     /// Where the last frame left the content.

@@ -129,14 +129,20 @@ void ScrollView::Rebuild() {
 }
 
 void ScrollView::ScrollTo(int index, float duration) {
-    std::optional<Vec2> end;
-    if (numItems_ > 0) {
-        const ScrollGrid grid(*this);
-        end = grid.PositionOf(index == kNearestLine ? grid.NearestLine(Content()->AnchoredPosition())
-                                                    : grid.GetClosestLoopIndex(index, items_.CurrentLine()));
-        if (index == 0) end->y = 0;
-    }
-    motion_.ScrollTo(end, duration);
+    motion_.ScrollTo(TargetOf(index), duration);
+}
+
+std::optional<Vec2> ScrollView::TargetOf(int index) const {
+    if (numItems_ == 0) return std::nullopt;
+    const ScrollGrid grid(*this);
+    Vec2 end = grid.PositionOf(index == kNearestLine ? grid.NearestLine(Content()->AnchoredPosition())
+                                                     : grid.GetClosestLoopIndex(index, items_.CurrentLine()));
+    if (index == 0) end.y = 0;
+    return end;
+}
+
+std::optional<Vec2> ScrollView::SnapTarget() const {
+    return items_.IsLaidOut() ? TargetOf(kNearestLine) : std::nullopt;
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
@@ -197,7 +203,7 @@ void ScrollView::OnLateUpdate() {
     bars_.UpdateVisibility(ScrollBounds::Of(*this));
     if (!IsActive()) return;
 
-    if (motion_.Advance(items_.IsLaidOut())) ScrollTo(kNearestLine, GetAttachSnap().Duration);
+    motion_.Advance();
     AnnounceMovement();
     items_.UpdatePosition();
 }

@@ -111,6 +111,10 @@ private:
     void ConnectBars();
     void EnsureLayoutHasRebuilt() const;
     void SetNormalizedPosition(float position, int axis);
+    /// Where `ScrollTo` takes the content; nothing when there are no items.
+    std::optional<Vec2> TargetOf(int index) const;
+    /// A list that could not be laid out, or has no items, has no lines to snap to.
+    std::optional<Vec2> SnapTarget() const;
     void AnnounceMovement();
     void EndDrag();
 
@@ -121,7 +125,7 @@ private:
     bool HasLostDragRelay() const;
 
     ScrollItems items_{*this, viewPool, onItemRender, [this](Node& item) { HookItem(item); }};
-    ScrollMotion motion_{*this};
+    ScrollMotion motion_{*this, [this] { return SnapTarget(); }};
     ScrollBars bars_{*this};
     ListState state_ = ListState::Waiting;
     bool hasRebuiltLayout_ = false;

@@ -146,15 +146,22 @@ TEST_F(ScrollMoves, InALoopScrollToTakesTheShorterWay) {
     }
 }
 
-TEST_F(ScrollMoves, MotionEndsOnALineWhenItSnaps) {
+TEST_F(ScrollMoves, MotionEndsOnALineWhenItSnapsOrElseAtTheEdge) {
     Start(R"("m_NumItems": 100, "m_AutoAttach": true)");
     list->SetVelocity({0, 540});
     Settle();
     EXPECT_EQ(Position().y, 300);
 
+    list->SetVelocity({0, 30000});
+    Settle();
+    EXPECT_NEAR(Position().y, 9550, 0.01f) << "the line nearest to the end would leave a gap below it";
+    user.Drag(kMiddle, kMiddle + Vec2(0, 60));
+    Settle();
+    EXPECT_NEAR(Position().y, 9550, 0.01f);
+
     list->SetNumItems(2);
     Settle();
-    EXPECT_EQ(Position().y, 100) << "there is no line beyond the last to snap to";
+    EXPECT_EQ(Position().y, 0);
 }
 
 TEST_F(ScrollMoves, TheBarFollowsTheListAndTheListTheBar) {
