@@ -45,11 +45,20 @@ protected:
 };
 
 TEST_F(AllFeatures, OnceWarmAFrameCreatesAndTransfersNothing) {
-    const DeviceCounters warm = DeviceWork();
-    Settle();
-    EXPECT_EQ(DeviceWork().objectsCreated, warm.objectsCreated);
-    EXPECT_EQ(DeviceWork().uploads, warm.uploads);
+    // With the two components that work in every frame, and by either of the bloom's final routes.
+    const Ref<UIGrabPass> panel = AddPanel();
+    const Ref<MaskTexBlur> ramp = AddRamp(chart);
+    for (const bool postProcessing : {false, true}) {
+        chart.MainCamera().postProcessing = postProcessing;
+        Settle();
+        const DeviceCounters warm = DeviceWork();
+        Settle();
+        EXPECT_EQ(DeviceWork().objectsCreated, warm.objectsCreated) << postProcessing;
+        EXPECT_EQ(DeviceWork().uploads, warm.uploads) << postProcessing;
+    }
     EXPECT_EQ(DeviceWork().readbacks, 0);
+    panel->GetNode().Parent()->DestroyNow();
+    ramp->GetNode().DestroyNow();
 
     for (const auto& feature : settings->renderers[0]->features) feature->SetActive(false);
     EXPECT_EQ(chart.CountDraws(), plainDraws);

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "render/BlurFeatures.h"
 #include "render/FastBloomFeature.h"
+#include "render/MaskTexBlur.h"
+#include "render/UIGrabPass.h"
 #include "render/UIGrabPassFeature.h"
 #include "support/Stage.h"
 
@@ -60,6 +66,25 @@ inline std::shared_ptr<UIGrabPassFeature> MakeUiGrab() {
     feature->settings.uiCameraName = "Main";
     feature->settings.blurredMaterial = Stage::MakeMaterial("Overture/DirectionalBlur");
     return feature;
+}
+
+/// A frosted panel over the whole screen, on a canvas of its own.
+inline Ref<UIGrabPass> AddPanel() {
+    const Ref<Node> canvas = Node::Create("Canvas");
+    canvas->Add<Canvas>();
+    const Ref<Node> panel = Node::Create("Panel", canvas);
+    panel->Add<LayoutRect>()->SetAnchorMin(Vec2(0));
+    panel->Layout()->SetAnchorMax(Vec2(1));
+    panel->Add<engine::TextureImage>();
+    return panel->Add<UIGrabPass>();
+}
+
+/// With a container 320 units wide.
+inline Ref<MaskTexBlur> AddRamp(const TestGame& game) {
+    game.WriteResource(
+        "Ramp.template",
+        R"({"rect": {"size": [320, 10]}, "components": [{"type": "MaskTexBlur", "container": "."}]})");
+    return engine::BuiltInResources().Load<engine::Template>("Ramp")->Root().Copy()->Get<MaskTexBlur>();
 }
 
 inline engine::Bitmap ReadGlobal(std::string_view name) {

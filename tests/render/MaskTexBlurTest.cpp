@@ -1,21 +1,11 @@
 #include "Features.h"
-#include "engine/scene/Template.h"
 #include "launcher/GameHotSettings.h"
-#include "render/MaskTexBlur.h"
 
 namespace overture::test {
 namespace {
 
 using namespace engine;
 using ::testing::ElementsAre, ::testing::HasSubstr;
-
-/// With a container 320 units wide.
-Ref<MaskTexBlur> AddRamp(const TestGame& game) {
-    game.WriteResource(
-        "Ramp.template",
-        R"({"rect": {"size": [320, 10]}, "components": [{"type": "MaskTexBlur", "container": "."}]})");
-    return BuiltInResources().Load<Template>("Ramp")->Root().Copy()->Get<MaskTexBlur>();
-}
 
 TEST(MaskTexBlur, ItsRampIsWhiteAsFarAsTheContainerReaches) {
     struct Case {

@@ -1,25 +1,10 @@
 #include "Features.h"
-#include "engine/scene/LayoutRect.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "render/UIGrabPass.h"
 
 namespace overture::test {
 namespace {
 
 using namespace engine;
 using ::testing::Each, ::testing::ElementsAre, ::testing::HasSubstr, ::testing::IsEmpty;
-
-/// A panel over the whole screen.
-Ref<UIGrabPass> AddPanel() {
-    const Ref<Node> canvas = Node::Create("Canvas");
-    canvas->Add<Canvas>();
-    const Ref<Node> panel = Node::Create("Panel", canvas);
-    panel->Add<LayoutRect>()->SetAnchorMin(Vec2(0));
-    panel->Layout()->SetAnchorMax(Vec2(1));
-    panel->Add<TextureImage>();
-    return panel->Add<UIGrabPass>();
-}
 
 TEST(UIGrabPass, ShowsTheBlurredScreenFromItsSecondFrameOn) {
     Chart chart;
