@@ -113,7 +113,6 @@ void FastBloomPass::Execute(engine::RenderContext& context, const engine::Camera
 
     if (isFinal_) {
         Render(commands, kSharp, source_, Step::Compose);
-        commands.ReleaseTemporary(kSharp);
     } else {
         Render(commands, source_, frame.camera.targetTexture, Step::Compose);
     }
@@ -121,6 +120,7 @@ void FastBloomPass::Execute(engine::RenderContext& context, const engine::Camera
         commands.ReleaseTemporary(level.down);
         commands.ReleaseTemporary(level.up);
     }
+    if (isFinal_) commands.ReleaseTemporary(kSharp);
     context.Execute(commands);
 }
 
