@@ -2,8 +2,11 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "engine/base/CallStack.h"
+#include "engine/base/FolderListing.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Module.h"
@@ -79,15 +82,35 @@ TEST(CallStack, WalksAnyDepthAndAllocatesOnlyTheFirstTime) {
     EXPECT_THAT(allocations, testing::ElementsAre(testing::Gt(0u), 0u));
 }
 
-TEST(CallStack, SurvivesALibraryWithoutFramePointers) {
+/// Of a call back from the system's C library, which keeps no frame pointers.
+std::string StackCalledBackBySystem() {
     static std::string text;
     std::array numbers{3, 1, 2};
     std::qsort(numbers.data(), numbers.size(), sizeof(int), [](const void*, const void*) {
         text = CallStack::Capture().ToText();
         return 0;
     });
-    EXPECT_THAT(Split(text, "\n").front(),
-                testing::HasSubstr("TestBody.lambda.operator()(void*,void*) (at "));
+    return text;
+}
+
+TEST(CallStack, SurvivesALibraryWithoutFramePointers) {
+    EXPECT_THAT(Split(StackCalledBackBySystem(), "\n").front(),
+                testing::HasSubstr("StackCalledBackBySystem.lambda.operator()(void*,void*) (at "));
+}
+
+TEST(CallStack, NamesTheSystemsFramesWithoutOpeningItsSeparateDebugFiles) {
+    // Reading them would cost a tenth of a second at the first stack through the system's libraries.
+    const Path debugFiles = "/usr/lib/debug/.build-id";
+    if (!IsFolder(debugFiles)) GTEST_SKIP() << "this system has no separate debug files";
+    const FileDescriptor opens(inotify_init1(IN_NONBLOCK | IN_CLOEXEC), "inotify");
+    for (const Path& folder : ListFolders(debugFiles, SearchOption::TopDirectoryOnly)) {
+        ASSERT_GE(inotify_add_watch(opens.Get(), folder.c_str(), IN_OPEN), 0) << folder;
+    }
+
+    EXPECT_THAT(StackCalledBackBySystem(), testing::HasSubstr("\nlibc."));
+
+    std::array<char, 4096> events{};
+    EXPECT_EQ(read(opens.Get(), events.data(), events.size()), -1) << "a debug file was opened";
 }
 
 }  // namespace
