@@ -19,14 +19,16 @@ std::string Say(std::string_view key) {
 
 class SampleTexts : public test::SamplePages {
 protected:
-    /// Every text at or below the node lies within its rectangle, and that on the screen.
+    /// Every text at or below the node lies within its rectangle, and that on the screen, in the column as
+    /// wide as a phone's that a wide window centres.
     static void ExpectTextsFit(const Node& node) {
         if (const Ref text = node.Get<Text>()) {
             SCOPED_TRACE(text->Content());
             const Bounds box = node.Layout()->WorldBounds();
             EXPECT_LE(text->Extent().width, node.Layout()->Size().x + 1);
             EXPECT_LE(text->Extent().height, node.Layout()->Size().y + 1);
-            EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= Screen::Width() &&
+            const float column = 640 * Pages().Canvas()->Scale(), margin = (Screen::Width() - column) / 2;
+            EXPECT_TRUE(box.min.x >= margin - 1 && box.min.y >= 0 && box.max.x <= margin + column + 1 &&
                         box.max.y <= Screen::Height());
         }
         for (const Ref<Node>& child : node.Children()) ExpectTextsFit(*child);
