@@ -184,6 +184,7 @@ void LauncherRoot::ShowDownloadProgress() {
 
     downloadJob_->descrption = fmt::format("{}/{}", megabytes(info.CurrentDownloadSizeBytes),
                                            megabytes(info.TotalDownloadSizeBytes));
+    // Nothing to fetch counts as done; a share of nothing would be no number and empty the whole bar.
     downloadJob_->currentValue = total > 0 ? kDownloadPoints * (current / total) : kDownloadPoints;
     loadingPage->DownloadProgressText->SetContent(
         fmt::format("{} ({} m/s)", downloadJob_->descrption, megabytes(info.speedBytePerSec)));
