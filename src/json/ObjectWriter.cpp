@@ -41,7 +41,11 @@ bool IsExportable(const TypeLayout& layout) {
 }  // namespace
 
 void ObjectWriter::WriteBoxed(const Value& value, const TypeLayout* likely, int depth) {
-    if (value.IsNull()) return writer_.WriteNull();
+    if (value.IsNull()) {
+        // Nothing takes a level too, as it does where a field holds it.
+        if (depth > kMaxNestingDepth) ThrowTooDeep(likely ? likely->type : TypeOf<Value>());
+        return writer_.WriteNull();
+    }
     const Type& type = value.GetType();
     WriteStored(likely && likely->type == type ? *likely : layouts_.Of(type), value.Address(), depth);
 }

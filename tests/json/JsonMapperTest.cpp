@@ -35,6 +35,14 @@ struct Sword : Holder<int>, Item {
     }
 };
 
+struct Link {
+    std::shared_ptr<Link> next;
+
+    std::shared_ptr<Link> Next() const { return next; }
+
+    static void Describe(TypeBuilder<Link>& type) { type.Property("next", &Link::Next); }
+};
+
 JsonMapper& Main() {
     return JsonMapper::Instance();
 }
@@ -133,6 +141,12 @@ TEST(JsonMapper, DepthIsBoundedBothWays) {
     loop->children = {loop, loop};
     EXPECT_THAT([&] { Main().ToJson(loop); }, Fails<JsonException>("Max allowed object depth reached"));
     loop->children.clear();
+
+    // The last of 101 records holds nothing at level 101, which is one too deep.
+    auto chain = std::make_shared<Link>();
+    for (int i = 1; i < 101; ++i) chain = std::make_shared<Link>(Link{chain});
+    EXPECT_THAT([&] { Main().ToJson(chain); }, Fails<JsonException>("Max allowed object depth reached"));
+    EXPECT_NO_THROW(Main().ToJson(chain->next));
 
     std::string nested;
     for (int i = 0; i < 100'000; ++i) nested += "{'children':[";
