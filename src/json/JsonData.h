@@ -36,7 +36,8 @@ public:
     explicit JsonData(std::int32_t value) : value_(value) {}
     explicit JsonData(std::int64_t value) : value_(value) {}
     explicit JsonData(std::string text) : value_(Text(std::move(text))) {}
-    explicit JsonData(const char* text) : JsonData(std::string(text)) {}
+    /// A null pointer gives a `String` without a text.
+    explicit JsonData(const char* text) : value_(text ? Text(text) : Text()) {}
     /// Throws `ArgumentError` unless the value is of exactly one of the types above.
     explicit JsonData(const Value& value);
     JsonData(const JsonData&) = delete;

@@ -31,7 +31,8 @@ public:
     JsonRef(std::int32_t value);
     JsonRef(std::int64_t value);
     JsonRef(std::string text);
-    JsonRef(const char* text) : JsonRef(std::string(text)) {}
+    /// A null pointer gives a `String` node without a text, which is written as null.
+    JsonRef(const char* text);
 
     /// A new node that has no kind yet.
     static JsonRef New();

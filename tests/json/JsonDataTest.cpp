@@ -101,6 +101,12 @@ TEST(JsonData, StartsEmptyInEachNewKindAndKeepsItsValueInTheSame) {
         EXPECT_EQ(node->GetJsonType(), kind);
         EXPECT_EQ(node->ToJson(), text);
     }
+
+    const char* noText = nullptr;
+    const JsonRef unset = noText;
+    EXPECT_TRUE(unset->IsString());
+    EXPECT_EQ(unset->ToJson(), "null");
+    EXPECT_EQ(JsonData(noText).ToJson(), "null");
 }
 
 TEST(JsonData, WrapsOnlyWhatItCanHold) {
