@@ -199,7 +199,8 @@ void ScrollView::OnLateUpdate() {
     // Nobody is left to tell of the release.
     if (HasLostDragRelay()) EndDrag();
     if (state_ == ListState::Waiting) LayoutPass::RequestHooks(*this);
-    if (Content()) EnsureLayoutHasRebuilt();
+    if (!Content()) return;
+    EnsureLayoutHasRebuilt();
     bars_.UpdateVisibility(ScrollBounds::Of(*this));
     if (!IsActive()) return;
 

@@ -187,6 +187,11 @@ TEST_F(ScrollMoves, TheBarFollowsTheListAndTheListTheBar) {
     list->SetNumItems(5);
     game.Step();
     EXPECT_TRUE(bar.GetNode().IsActive());
+    const Ref content = list->Content();
+    list->SetContent(nullptr);
+    game.Step();
+    EXPECT_TRUE(bar.GetNode().IsActive()) << "without a content there is nothing to judge by";
+    list->SetContent(content);
 
     list->SetVerticalScrollbar(nullptr);
     bar.SetValue(0);
