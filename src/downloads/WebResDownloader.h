@@ -24,7 +24,8 @@ public:
 
     /// Null when the memory cache has the address as another type, for an empty body under `CacheType::File`,
     /// and, with `allowFail`, for an error status. A broken transfer always fails, with an `IoError`.
-    /// What is asked for as an image and is none gives an empty 2 x 2 picture, which is not cached.
+    /// What is asked for as an image and is none gives an empty 2 x 2 picture, which is not cached. A file
+    /// that the cache cannot write is warned of, and the load still succeeds.
     template <class T>
     static Task<std::shared_ptr<T>> LoadAsync(std::string url, CacheType cacheType = CacheType::File,
                                               bool allowFail = false) {
@@ -52,7 +53,7 @@ public:
     static std::string GetTimeStamp();
 
     /// Where the file cache keeps the resource, below the persistent folder. The cache leaves an address
-    /// alone whose path would lead out of its folder, and warns of a file that it cannot write.
+    /// alone whose path would lead out of its folder.
     static std::string ToStoragePath(std::string_view url);
     /// The memory cache stays as it is.
     static void DeleteFileCache();
