@@ -49,7 +49,8 @@ void Run() {
         bare.End();
         engine::RemoveFolder(folder / "data");
     };
-    Compare("boot.cold", {[&] { player.Run(); }, tidy}, {[&] { bare.Run(); }, tidy}, Seconds(6));
+    Compare("boot.cold", {[&] { player.Run(); }, tidy}, "bare-window", {[&] { bare.Run(); }, tidy},
+            Seconds(6));
     tidy();
     fmt::print(stderr, "peak memory: player {:.0f} MiB, bare program {:.0f} MiB\n", player.PeakMebibytes(),
                bare.PeakMebibytes());

@@ -70,7 +70,7 @@ void Run() {
         .prepare = [&] { RemoveFolder(folder / "files"); },
     };
 
-    Compare("download.many", ours, curl, Seconds(10));
+    Compare("download.many", ours, "curl", curl, Seconds(10));
     Require(HoldsAll(DownloadCacheFolder() / package.Name(), manifest), "the cache holds every bundle");
     Require(HoldsAll(folder / "files", manifest), "curl has fetched every bundle");
 }

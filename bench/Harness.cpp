@@ -31,7 +31,8 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-void Compare(std::string_view name, const Contender& ours, const Contender& reference, Seconds budget) {
+void Compare(std::string_view name, const Contender& ours, std::string_view referenceName,
+             const Contender& reference, Seconds budget) {
     Time(ours);
     Time(reference);
 
@@ -45,8 +46,8 @@ void Compare(std::string_view name, const Contender& ours, const Contender& refe
         if (!oursFirst) ourTimes.push_back(Time(ours));
         ratios.push_back(referenceTimes.back() / ourTimes.back());
     }
-    fmt::print("{:<20} ours {:>10.3f} ms   reference {:>10.3f} ms   ratio {:.2f}\n", name,
-               Median(ourTimes) * 1e3, Median(referenceTimes) * 1e3, Median(ratios));
+    fmt::print("{:<20} ours {:>10.3f} ms   {:<12} {:>10.3f} ms   ratio {:.2f}\n", name,
+               Median(ourTimes) * 1e3, referenceName, Median(referenceTimes) * 1e3, Median(ratios));
     std::fflush(stdout);
 }
 

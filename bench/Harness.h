@@ -18,10 +18,11 @@ struct Contender {
 };
 
 /// Times both sides in turns, after a run of each to warm up, until each has run five times and the budget
-/// is spent. Prints the name, both median times, and last our speed divided by the reference's: the median
-/// over the pairs of turns, since what else the machine is doing weighs on both runs of a pair alike.
-void Compare(std::string_view name, const Contender& ours, const Contender& reference,
-             Seconds budget = Seconds(2));
+/// is spent. Prints the name, both median times with the reference's name, and last our speed divided by the
+/// reference's: the median over the pairs of turns, since what else the machine is doing weighs on both runs
+/// of a pair alike.
+void Compare(std::string_view name, const Contender& ours, std::string_view referenceName,
+             const Contender& reference, Seconds budget = Seconds(2));
 
 /// Fails the benchmark. A side that gave a wrong result has no speed.
 void Require(bool condition, std::string_view what);

@@ -123,13 +123,13 @@ void Run() {
     Require(Reference::parse(text).get<Stages>() == stages, "the reference reads what we write");
     Require(mapper.ToObject<Stages>(Reference(stages).dump()) == stages, "we read what the reference writes");
 
-    Compare("json.tokens", Making([&] { return CountTokens(text); }),
+    Compare("json.tokens", Making([&] { return CountTokens(text); }), "nlohmann",
             Making([&] { return CountEvents(text); }));
-    Compare("json.tree", Making([&] { return mapper.ToObject(text); }),
+    Compare("json.tree", Making([&] { return mapper.ToObject(text); }), "nlohmann",
             Making([&] { return Reference::parse(text); }));
-    Compare("json.typed", Making([&] { return mapper.ToObject<Stages>(text); }),
+    Compare("json.typed", Making([&] { return mapper.ToObject<Stages>(text); }), "nlohmann",
             Making([&] { return Reference::parse(text).get<Stages>(); }));
-    Compare("json.write", Making([&] { return mapper.ToJson(stages); }),
+    Compare("json.write", Making([&] { return mapper.ToJson(stages); }), "nlohmann",
             Making([&] { return Reference(stages).dump(); }));
 }
 

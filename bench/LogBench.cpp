@@ -86,9 +86,9 @@ void Run() {
     RequireRecords(kFrames);
 
     SpdlogFiles reference;
-    Compare("log.plain", Console(0),
+    Compare("log.plain", Console(0), "spdlog",
             {.run = [&] { reference.LogRecords(); }, .prepare = [&] { reference.Open(); }});
-    Compare("log.stack", Console(kFrames), Console(0));
+    Compare("log.stack", Console(kFrames), "log.plain", Console(0));
 }
 
 }  // namespace overture::bench

@@ -65,11 +65,11 @@ void Run() {
         picture->CopyFrom(*scene);
         Device::Get().Finish();
     }};
-    Compare("render.bloom", PassesOf(*bloom, camera, scene, picture), copy);
+    Compare("render.bloom", PassesOf(*bloom, camera, scene, picture), "copy", copy);
     Require(Screen::Capture().At(kEdge + 4, 1350).r > 20, "the bloom glows beyond the block");
 
     const Contender blurring = PassesOf(*blur, camera, scene, picture);
-    Compare("render.blur", blurring, copy);
+    Compare("render.blur", blurring, "copy", copy);
     blurring.run();
     Require(picture->Read().At(kEdge + 4, 1350).r > 20, "the blur spreads the block's edge");
     Require(stage.Logged().Errors().empty(), "nothing has failed");

@@ -35,7 +35,7 @@ void Run() {
         Require(renders == kFrames / 2, "both bind an item every other frame");
         Require(screen.Content().ChildCount() == 16, "both have the same item objects");
     }
-    Compare("scroll.long", longList, shortList);
+    Compare("scroll.long", longList, "100-items", shortList);
 }
 
 }  // namespace overture::bench
