@@ -46,6 +46,7 @@ void CDebugSettings::Describe(TypeBuilder<CDebugSettings>& type) {
         .Field("_port", &CDebugSettings::port_).Private()
         .Field("_IgnoreSkip", &CDebugSettings::ignoreSkip_).Private()
         .Field("_SubSystemDefinedAssembly", &CDebugSettings::subSystemDefinedAssembly_).Private()
+        .Field("_limitLogCount", &CDebugSettings::limitLogCount_).Private()
         .Field("routeProbeAddress", &CDebugSettings::routeProbeAddress);
     // clang-format on
 }

@@ -51,8 +51,8 @@ public:
     /// How many log sets are kept.
     int keepLogFileCount() const { return keepLogFileCount_; }
     void SetKeepLogFileCount(int count) { keepLogFileCount_ = std::max(count, 1); }
-    /// How many records a set takes. No file can change it.
-    static constexpr int limitLogCount() { return 100'000; }
+    /// How many records a set takes, within 10000 ... 1000000 whatever the asset says.
+    int limitLogCount() const { return std::clamp(limitLogCount_, 10'000, 1'000'000); }
 
     /// Of the remote listener. 0 takes any that is free.
     int port() const { return port_; }
@@ -69,6 +69,7 @@ private:
     int port_ = 34599;
     bool ignoreSkip_ = false;
     std::vector<std::string> subSystemDefinedAssembly_{"GameScripts"};
+    int limitLogCount_ = 100'000;
 };
 
 }  // namespace overture

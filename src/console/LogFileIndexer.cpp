@@ -1,5 +1,6 @@
 #include "console/LogFileIndexer.h"
 
+#include "console/CDebugSettings.h"
 #include "engine/base/Error.h"
 
 namespace overture {
@@ -29,6 +30,8 @@ void LogFileIndexer::AppendReader(const LogReader& entry) {
 
 /// Takes in the lines that have been added since the last time. Empty ones are no entries.
 void LogFileIndexer::Load() {
+    // A set of the current run holds no more than that.
+    if (lineStarts_.empty()) lineStarts_.reserve(CDebugSettings::Instance().limitLogCount());
     const std::int64_t start = file_.SkipMark(loadedSize_);
     const std::string text = file_.Read(start);
     for (std::size_t line = text.find_first_not_of('\n'); line != std::string::npos;

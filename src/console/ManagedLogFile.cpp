@@ -61,7 +61,7 @@ std::shared_ptr<LogFile> ManagedLogFile::FindLogFile(int logFileId) {
 }
 
 void ManagedLogFile::WriteLog(const LogWriter& record) {
-    if (Current()->TempLogCount() >= CDebugSettings::limitLogCount()) Archive();
+    if (Current()->TempLogCount() >= CDebugSettings::Instance().limitLogCount()) Archive();
     Current()->AppendLog(record);
 }
 

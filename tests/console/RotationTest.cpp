@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -81,6 +82,33 @@ TEST_F(Rotation, AFullSetHandsOverWithoutLosingARecord) {
     EXPECT_THAT(TextsOf(*ManagedLogFile::GetLogFile(1)),
                 ElementsAre(testing::StartsWith("rotated\n"), testing::StartsWith("one too many\n")));
 }
+
+struct LimitCase {
+    int inAsset;
+    int limit;
+};
+
+class RecordLimit : public Rotation, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(RecordLimit, ComesFromTheAssetWithinItsBounds) {
+    game.WriteResource(
+        "CDebugSettings.settings",
+        fmt::format(R"({{"_limitLogCount": {}, "_LogWriteLine": 0, "_port": 7}})", GetParam().inAsset));
+    EXPECT_EQ(Settings().limitLogCount(), GetParam().limit);
+    EXPECT_EQ(Settings().port(), 7) << "the whole asset is read";
+
+    // One more than a set takes, or than the default limit where a set takes more than that.
+    const int records = std::min(GetParam().limit, 100'000) + 1;
+    for (int i = 0; i < records; ++i) CDebug::Log("x");
+
+    const int first = ManagedLogFile::GetLogFile(0)->logCount();
+    EXPECT_EQ(first, std::min(records, GetParam().limit));
+    EXPECT_EQ(ManagedLogFile::currentFileId(), first == records ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RecordLimit,
+                         testing::Values(LimitCase{20'000, 20'000}, LimitCase{5, 10'000},
+                                         LimitCase{5'000'000, 1'000'000}));
 
 TEST_F(Rotation, ACleanUpRemovesEveryVersionEvenFromAHandler) {
     engine::CreateFolder(LogFilePathConfig::root() / "0.0.1");
