@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -86,7 +87,9 @@ public:
     // Arrays and objects alike, by position.
 
     int Count() const;
+    /// Both forms, so that `node[0]` is a position on a node that is not const too, not a key.
     JsonRef operator[](int position) const;
+    JsonRef operator[](int position) { return std::as_const(*this)[position]; }
     void Set(int position, JsonRef value);
     void RemoveAt(int position);
     std::vector<JsonRef> ToList() const;

@@ -6,12 +6,15 @@
 
 namespace overture {
 
-JsonRef::JsonRef(bool value) : node_(std::make_shared<JsonData>(value)) {}
 JsonRef::JsonRef(double value) : node_(std::make_shared<JsonData>(value)) {}
 JsonRef::JsonRef(std::int32_t value) : node_(std::make_shared<JsonData>(value)) {}
 JsonRef::JsonRef(std::int64_t value) : node_(std::make_shared<JsonData>(value)) {}
 JsonRef::JsonRef(std::string text) : node_(std::make_shared<JsonData>(std::move(text))) {}
 JsonRef::JsonRef(const char* text) : node_(std::make_shared<JsonData>(text)) {}
+
+JsonRef JsonRef::MakeFlag(bool value) {
+    return std::make_shared<JsonData>(value);
+}
 
 JsonRef JsonRef::New() {
     return std::make_shared<JsonData>();

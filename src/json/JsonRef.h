@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,8 +26,10 @@ public:
     JsonRef(std::nullptr_t) {}
     JsonRef(std::shared_ptr<JsonData> node) : node_(std::move(node)) {}
 
-    /// Each makes a new node of its kind.
-    JsonRef(bool value);
+    /// Each makes a new node of its kind. A flag must be a `bool` itself, so that a pointer, which would
+    /// convert to one, does not compile.
+    template <std::same_as<bool> Flag>
+    JsonRef(Flag value) : JsonRef(MakeFlag(value)) {}
     JsonRef(double value);
     JsonRef(std::int32_t value);
     JsonRef(std::int64_t value);
@@ -56,6 +59,7 @@ public:
     bool operator==(const JsonRef&) const = default;
 
 private:
+    static JsonRef MakeFlag(bool value);
     [[noreturn]] static void ThrowNull();
 
     std::shared_ptr<JsonData> node_;

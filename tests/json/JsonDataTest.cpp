@@ -1,4 +1,6 @@
 #include <cmath>
+#include <concepts>
+#include <utility>
 
 #include "json/JsonData.h"
 #include "json/JsonMapper.h"
@@ -52,6 +54,43 @@ TEST(JsonData, AHugeObjectIsReadInLinearTimeAndStaysConsistent) {
     for (const int i : {0, 6, 100, 101, kCount - 1}) {
         EXPECT_EQ(object[fmt::format("key{}", i)]->ToInt(), kCount + i);
     }
+}
+
+template <class Child>
+concept Addable = requires(JsonData& parent, Child child) { parent.Add(child); };
+template <class Position>
+concept Indexable = requires(JsonData& node, Position position) { node[position]; };
+/// The literal 0 is also a null pointer, and so could be a key.
+template <class Node>
+concept IndexableByZero = requires(Node& node) { node[0]; };
+
+// A pointer would otherwise become a flag, and the parent would hold `true` in place of the child.
+static_assert(!Addable<JsonData*> && !Addable<const JsonData*> && !Addable<int*>);
+static_assert(!std::convertible_to<JsonData*, JsonRef>);
+static_assert(Addable<JsonRef> && Addable<bool> && Addable<int> && Addable<std::int64_t> && Addable<double>);
+static_assert(Addable<const char*> && Addable<std::string> && Addable<std::nullptr_t>);
+static_assert(IndexableByZero<JsonData> && IndexableByZero<const JsonData>);
+static_assert(Indexable<int> && Indexable<std::string_view> && Indexable<const char*>);
+
+TEST(JsonData, TakesValuesAndNodesWhereTheyAreExpected) {
+    const JsonRef child = Tree("[1]");
+    const JsonRef list = JsonRef::New();
+    JsonData& node = *list;
+    node.Add(5);
+    node.Add("text");
+    node.Add(true);
+    node.Add(child);
+    node.Add(nullptr);
+    EXPECT_EQ(list->ToJson(), R"([5,"text",true,[1],null])");
+    EXPECT_EQ(node[3], child);
+    EXPECT_EQ(std::as_const(node)[0]->ToInt(), 5);
+
+    const JsonRef object = JsonRef::New();
+    object->Set("k", true);
+    object->Set("n", 0);
+    EXPECT_EQ(object->ToJson(), R"({"k":true,"n":0})");
+    EXPECT_TRUE((*object)[0]->GetBoolean());
+    EXPECT_EQ((*object)["n"]->ToInt(), 0);
 }
 
 TEST(JsonData, ListsFindScalarsByValueAndContainersByIdentity) {
