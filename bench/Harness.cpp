@@ -51,6 +51,19 @@ void Compare(std::string_view name, const Contender& ours, std::string_view refe
     std::fflush(stdout);
 }
 
+void Compare(std::string_view name, const Contender& ours, std::span<const Peer> peers, Seconds budget) {
+    std::vector<std::vector<double>> times(peers.size());
+    for (const Peer& peer : peers) Time(peer.contender);
+    for (std::size_t turn = 0; turn < kFewestPairs; ++turn) {
+        for (std::size_t index = 0; index < peers.size(); ++index)
+            times[index].push_back(Time(peers[index].contender));
+    }
+    std::vector<double> medians;
+    for (const auto& peerTimes : times) medians.push_back(Median(peerTimes));
+    const Peer& fastest = peers[std::ranges::min_element(medians) - medians.begin()];
+    Compare(name, ours, fastest.name, fastest.contender, budget);
+}
+
 void Require(bool condition, std::string_view what) {
     if (!condition) throw Error("the benchmark's check failed: {}", what);
 }

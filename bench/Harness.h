@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,16 @@ struct Contender {
 /// of a pair alike.
 void Compare(std::string_view name, const Contender& ours, std::string_view referenceName,
              const Contender& reference, Seconds budget = Seconds(2));
+
+/// A reference and the name that the line gives it.
+struct Peer {
+    std::string_view name;
+    Contender contender;
+};
+
+/// Compares ours with the fastest of the peers, which are first timed against each other for a while.
+void Compare(std::string_view name, const Contender& ours, std::span<const Peer> peers,
+             Seconds budget = Seconds(2));
 
 /// Fails the benchmark. A side that gave a wrong result has no speed.
 void Require(bool condition, std::string_view what);

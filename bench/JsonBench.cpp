@@ -1,56 +1,23 @@
-// Our reader, tree and mapper against nlohmann/json, on 5 MB of configuration-like records.
+// Our reader, tree, mapper and writer on 5 MB of configuration-like records: each against the fastest of
+// simdjson, RapidJSON and Boost.JSON at the same work, and against nlohmann/json.
 
 #include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "Harness.h"
+#include "JsonRecords.h"
 #include "json/JsonMapper.h"
 
 namespace overture::bench {
-namespace {
 
-using Reference = nlohmann::json;
-
-struct Reward {
-    int itemId = 0;
-    int amount = 0;
-    double chance = 0;
-
-    bool operator==(const Reward&) const = default;
-    static void Describe(TypeBuilder<Reward>& type) {
-        type.Field("itemId", &Reward::itemId)
-            .Field("amount", &Reward::amount)
-            .Field("chance", &Reward::chance);
-    }
-};
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Reward, itemId, amount, chance)
-
-struct Stage {
-    int id = 0;
-    std::int64_t opensAt = 0;
-    double difficulty = 0;
-    bool enabled = false;
-    bool repeatable = false;
-    std::string name, icon, title, description;
-    std::vector<int> enemies;
-    Reward reward;
-
-    bool operator==(const Stage&) const = default;
-    static void Describe(TypeBuilder<Stage>& type) {
-        type.Field("id", &Stage::id)
-            .Field("opensAt", &Stage::opensAt)
-            .Field("difficulty", &Stage::difficulty);
-        type.Field("enabled", &Stage::enabled).Field("repeatable", &Stage::repeatable);
-        type.Field("name", &Stage::name).Field("icon", &Stage::icon).Field("title", &Stage::title);
-        type.Field("description", &Stage::description).Field("enemies", &Stage::enemies);
-        type.Field("reward", &Stage::reward);
-    }
-};
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Stage, id, opensAt, difficulty, enabled, repeatable, name, icon, title,
                                    description, enemies, reward)
 
-using Stages = std::vector<Stage>;
+namespace {
+
+using Reference = nlohmann::json;
 
 Stages MakeStages(std::size_t bytes) {
     std::mt19937 random(1);
@@ -118,18 +85,39 @@ void Run() {
     JsonMapper& mapper = JsonMapper::Instance();
     const Stages stages = MakeStages(5'000'000);
     const std::string text = mapper.ToJson(stages);
-    Require(CountTokens(text) == CountEvents(text), "both see the same tokens");
+    const std::size_t tokens = CountTokens(text);
+    Require(tokens == CountEvents(text), "both see the same tokens");
     Require(mapper.ToObject(text)->ToJson() == text, "the tree holds the whole text");
     Require(Reference::parse(text).get<Stages>() == stages, "the reference reads what we write");
     Require(mapper.ToObject<Stages>(Reference(stages).dump()) == stages, "we read what the reference writes");
 
-    Compare("json.tokens", Making([&] { return CountTokens(text); }), "nlohmann",
+    std::vector<Peer> tokenPeers, treePeers, typedPeers, writePeers;
+    for (const JsonPeer& peer : {SimdjsonPeer(), RapidjsonPeer(), BoostJsonPeer()}) {
+        const std::string_view name = peer.name;
+        Require(peer.countTokens(text) == tokens, fmt::format("{} sees the same tokens", name));
+        tokenPeers.push_back({name, Making([&text, peer] { return peer.countTokens(text); })});
+        Require(peer.makeTree(text, true) == tokens, fmt::format("{}'s tree holds every token", name));
+        treePeers.push_back({name, Making([&text, peer] { return peer.makeTree(text, false); })});
+        Require(peer.readStages(text) == stages, fmt::format("{} reads the records", name));
+        typedPeers.push_back({name, Making([&text, peer] { return peer.readStages(text); })});
+        if (!peer.writeStages) continue;
+        std::string written;
+        peer.writeStages(stages, &written);
+        Require(mapper.ToObject<Stages>(written) == stages, fmt::format("we read what {} writes", name));
+        writePeers.push_back({name, Making([&stages, peer] { return peer.writeStages(stages, nullptr); })});
+    }
+
+    Compare("json.tokens", Making([&] { return CountTokens(text); }), tokenPeers);
+    Compare("json.tokens.nlohmann", Making([&] { return CountTokens(text); }), "nlohmann",
             Making([&] { return CountEvents(text); }));
-    Compare("json.tree", Making([&] { return mapper.ToObject(text); }), "nlohmann",
+    Compare("json.tree", Making([&] { return mapper.ToObject(text); }), treePeers);
+    Compare("json.tree.nlohmann", Making([&] { return mapper.ToObject(text); }), "nlohmann",
             Making([&] { return Reference::parse(text); }));
-    Compare("json.typed", Making([&] { return mapper.ToObject<Stages>(text); }), "nlohmann",
+    Compare("json.typed", Making([&] { return mapper.ToObject<Stages>(text); }), typedPeers);
+    Compare("json.typed.nlohmann", Making([&] { return mapper.ToObject<Stages>(text); }), "nlohmann",
             Making([&] { return Reference::parse(text).get<Stages>(); }));
-    Compare("json.write", Making([&] { return mapper.ToJson(stages); }), "nlohmann",
+    Compare("json.write", Making([&] { return mapper.ToJson(stages); }), writePeers);
+    Compare("json.write.nlohmann", Making([&] { return mapper.ToJson(stages); }), "nlohmann",
             Making([&] { return Reference(stages).dump(); }));
 }
 
