@@ -25,9 +25,9 @@ std::string Text(std::string_view key) {
     return LocalTranslateExtension::LocalizeInRes(key);
 }
 
-[[noreturn]] void QuitGame() {
+[[noreturn]] void QuitGame(std::string reason = "game quit") {
     System::Quit();
-    throw GameQuitError();
+    throw GameQuitError(std::move(reason));
 }
 
 Task<> InitPackageWithAssetDatabaseMode(Package& package) {
@@ -101,10 +101,8 @@ std::shared_ptr<engine::Sprite> ResPackageManager::LoadSubAssetsAsync_Sprite(std
 
 Task<> ResPackageManager::WaitForNetworkAsync() {
     while (System::GetReachability() == engine::Reachability::None) {
-        if (!co_await AskThrough(askDelegate, Text("LoadingPage_ConnectError"))) {
-            System::Quit();
-            throw Error("Internet not connected");
-        }
+        if (!co_await AskThrough(askDelegate, Text("LoadingPage_ConnectError")))
+            QuitGame("Internet not connected");
         co_await Clock::Delay(kNetworkTestInterval);
     }
 }

@@ -10,10 +10,10 @@
 
 namespace overture {
 
-/// The player has chosen to leave, and the application has been asked to quit.
+/// The player has chosen to leave, and the application has been asked to quit. The boot ends quietly on it.
 class GameQuitError : public Error {
 public:
-    GameQuitError() : Error("game quit") {}
+    explicit GameQuitError(std::string message = "game quit") : Error(std::move(message)) {}
 };
 
 /// Owns the game's one resource package, and takes it from nothing to ready. Main thread only.
@@ -40,8 +40,10 @@ public:
 
     /// Initialises the package, brings it up to date if the mode has a server, and makes it the default.
     ///
-    /// A failed initialisation or download is tried again for as long as the player wishes. Leaving instead,
-    /// or refusing the download, fails with `GameQuitError`. A failed version or manifest update is final.
+    /// Without a network, waits for one for as long as the player wishes. A failed initialisation or download
+    /// is tried again for as long as the player wishes. Leaving instead, or refusing the download, fails with
+    /// `GameQuitError`, "Internet not connected" at the network question. A failed version or manifest
+    /// update is final.
     static Task<> Init(Param param);
 
     /// One download pass. If the player refuses it, quits and fails with `GameQuitError`.

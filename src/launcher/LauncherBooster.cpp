@@ -3,6 +3,7 @@
 #include "config/GameManifestManager.h"
 #include "config/Remote.h"
 #include "config/RemoteMaintain.h"
+#include "content/ResPackageManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/gfx/Screen.h"
@@ -19,6 +20,16 @@ Task<> Run(const std::function<Task<>()>& hook, std::string_view name) {
     Task<> task = hook ? hook() : Task<>();
     if (!task) throw NullValueError("[LauncherBooster] {} is not set, or gave no task", name);
     return task;
+}
+
+/// False when the player has chosen to leave at one of the step's own questions. That is no failure.
+Task<bool> RunUnlessQuit(std::function<Task<>()> hook, std::string_view name) {
+    try {
+        co_await Run(hook, name);
+        co_return true;
+    } catch (const GameQuitError&) {
+    }
+    co_return false;
 }
 
 bool UsesHotCode() {
@@ -45,7 +56,7 @@ Task<> LauncherBooster::BoostAsync() {
 
     if (!co_await ConnectAsync() || !co_await CheckMaintenanceAsync()) co_return QuitGame();
 
-    co_await Run(resSystem_initalize, "resSystem_initalize");
+    if (!co_await RunUnlessQuit(resSystem_initalize, "resSystem_initalize")) co_return QuitGame();
     if (UsesHotCode()) co_await Run(hotCode_requestLoad, "hotCode_requestLoad");
     co_await Run(scene_loadHotRootScene, "scene_loadHotRootScene");
 }

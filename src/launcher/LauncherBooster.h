@@ -29,8 +29,10 @@ public:
     /// Answers true for the confirming button. While it is empty, every question is answered with false.
     static inline std::function<Task<bool>(DialogParam)> dialog_requestShow;
 
-    /// Completes when the hot root scene has loaded, and also when the boot ends by quitting.
-    /// Fails with the first error that no step handles.
+    /// Completes when the hot root scene has loaded, and also when the boot ends by quitting: after the
+    /// player's no to one of its own questions, after the maintenance notice, or when a step fails with
+    /// `GameQuitError` because the player chose to leave at one of that step's questions. No step runs after
+    /// a quit. Fails with the first other error that no step handles.
     Task<> BoostAsync();
 
 private:

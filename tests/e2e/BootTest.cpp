@@ -12,6 +12,13 @@ using testing::Not;
 
 const auto kWithoutTrouble = Not(testing::ContainsRegex("(^|\n)(warning|error|exception): "));
 
+int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 using Boot = SampleGame;
 
 TEST_F(Boot, TheFirstStartGoesFromTheSplashToTheBuiltInContent) {
@@ -76,9 +83,34 @@ TEST_F(Boot, AServerThatIsDownIsTriedAgainOrGivenUp) {
 
 TEST_F(Boot, RefusingTheDownloadEndsTheGameAndLeavesItWhole) {
     GoOnline();
-    EXPECT_THAT(Play({"wait Download", "click No"}), HasSubstr("game quit"));
+    EXPECT_THAT(Play({"wait Download", "click No"}), HasSubstr("游戏已退出"));
     EXPECT_EQ(BundleRequests(), 0);
     Play({"wait Content version 1", "quit"}, {"--set", "ResMode=1"});
+}
+
+TEST_F(Boot, APlayerWhoSaysNoLeavesQuietly) {
+    GoOnline();
+    const auto damaged = [](const ServedRequest& request) {
+        return IsBundle(request) ? Quirk{.corruptAt = 50} : Quirk{};
+    };
+    const std::tuple<Words, Words, bool> roads[] = {
+        {{"wait Download", "click No"}, {}, false},
+        {{"click Yes", "wait Try again", "click Quit"}, {}, true},
+        {{"wait no network", "click No"}, {"--network", "none"}, false},
+    };
+    for (const auto& [steps, options, isDamaged] : roads) {
+        isDamaged ? server_.Misbehave(damaged) : server_.Behave();
+        const std::string log = Play(steps, options);
+        EXPECT_EQ(Occurrences(log, "游戏已退出"), 1) << steps.back();
+        EXPECT_THAT(log, AllOf(Not(HasSubstr("GameQuitError")), Not(HasSubstr("[AutoInitManager]"))));
+
+        // Had the exception page come up, this step would have found it.
+        Words looking = steps;
+        looking.emplace_back("wait could not start");
+        Process player(Command(looking, options));
+        EXPECT_EQ(player.Wait(), 1);
+        EXPECT_THAT(player.Output(), HasSubstr("did not get past \"wait could not start\""));
+    }
 }
 
 TEST_F(Boot, OnTheCarriersNetworkThePlayerIsAskedOnceMore) {
@@ -92,7 +124,7 @@ TEST_F(Boot, OnTheCarriersNetworkThePlayerIsAskedOnceMore) {
 TEST_F(Boot, WithoutANetworkThePlayerMayWaitOrQuit) {
     EXPECT_THAT(Play({"wait no network", "click Yes", "wait no network", "click No"},
                      {"--network", "none", "--set", "ResMode=2"}),
-                HasSubstr("Internet not connected"));
+                HasSubstr("游戏已退出"));
     EXPECT_EQ(server_.RequestCount(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/ResPackageManager.h"
 #include "engine/system/KeyValueStore.h"
 #include "launcher/LauncherBooster.h"
 #include "support/TestGame.h"
@@ -71,6 +72,21 @@ TEST_F(Booster, WithNobodyToAskAFailedConnectionQuits) {
     EXPECT_EQ(Boot(), "splash page shown ");
     EXPECT_TRUE(engine::System::IsQuitting());
     EXPECT_EQ(game_.Logged().Count("[LauncherBooster] requestDialog not implement, default return false"), 1);
+}
+
+TEST_F(Booster, APlayerWhoLeavesAtAResourceQuestionEndsTheBootAsAQuit) {
+    WriteManifest();
+    LauncherBooster::resSystem_initalize = [this] {
+        steps_ += "resources ";
+        return Task<>::Failed(std::make_exception_ptr(GameQuitError()));
+    };
+    EXPECT_EQ(Boot(), "splash page shown resources ");
+    EXPECT_EQ(game_.Logged().Count("游戏已退出"), 1);
+
+    LauncherBooster::resSystem_initalize = [] {
+        return Task<>::Failed(std::make_exception_ptr(Error("lost")));
+    };
+    EXPECT_THAT([&] { Boot(); }, Fails("lost"));
 }
 
 }  // namespace
