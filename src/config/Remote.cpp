@@ -68,13 +68,15 @@ Task<std::string> Remote::RequestGateCommandAsync() const {
 
 Task<> Remote::SyncRemoteConfAsync() {
     const Ref self(this);
-    const auto text = co_await LoadAsync<std::string>("RemoteConfig.json", CacheType::None);
-    Log::Info("[Remote] remoteconf: {}", *text);
-    const JsonRef tree = JsonMapper::Instance().ToObject(*text);
+    const auto downloaded = co_await LoadAsync<std::string>("RemoteConfig.json", CacheType::None);
+    // Saved by an editor that begins UTF-8 with a byte-order mark, the file would never parse.
+    const std::string_view text = engine::WithoutByteOrderMark(*downloaded);
+    Log::Info("[Remote] remoteconf: {}", text);
+    const JsonRef tree = JsonMapper::Instance().ToObject(text);
     // An array must fail here, where the player can retry, and not at the first look-up of a member.
     tree->EnsureDictionary();
     self->rawData_ = tree;
-    self->remoteConf_ = JsonMapper::Instance().ToObject<std::optional<overture::RemoteConf>>(*text);
+    self->remoteConf_ = JsonMapper::Instance().ToObject<std::optional<overture::RemoteConf>>(text);
 }
 
 const JsonRef& Remote::RawData() const {

@@ -60,7 +60,9 @@ std::vector<std::string> ThreePieces(std::string_view version) {
 
 }  // namespace
 
-RemoteGateFile::RemoteGateFile(std::string_view rawString) : lineList(Split(rawString, "\n")) {}
+// Many editors begin a UTF-8 file with a byte-order mark, which would otherwise spoil the first rule.
+RemoteGateFile::RemoteGateFile(std::string_view rawString)
+    : lineList(Split(engine::WithoutByteOrderMark(rawString), "\n")) {}
 
 std::string RemoteGateFile::GetCommand(std::string_view versionString) const {
     const auto version = ThreePieces(versionString);

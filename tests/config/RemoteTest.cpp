@@ -1,6 +1,7 @@
 #include "config/EnvManager.h"
 #include "config/HttpManager.h"
 #include "config/Remote.h"
+#include "config/RemoteGateFile.h"
 #include "config/RemoteMaintain.h"
 #include "downloads/LocalFileManager.h"
 #include "support/TestGame.h"
@@ -52,6 +53,20 @@ TEST_F(RemoteGate, APassBringsTheConfigurationAndEachHandshakeFetchesItAnew) {
     EXPECT_EQ(Connect(), Result::Pass);
     EXPECT_FALSE(maintain->IsMaintain());
     EXPECT_THAT(remote.RemoteConf(), ::testing::FieldsAre(0, false, ""));
+}
+
+TEST_F(RemoteGate, FilesSavedWithAByteOrderMarkAreReadAsTheirText) {
+    const std::string mark = "\xEF\xBB\xBF";
+    server.Serve("/live/gate.txt", mark + "2.*.*:pass\n");
+    server.Serve("/live/RemoteConfig.json", mark + R"({"isMaintain": true, "MaintainMsg": "back soon"})");
+    server.Serve("/live/note.txt", mark + "note");
+
+    EXPECT_EQ(Connect(), Result::Pass);
+    EXPECT_TRUE(RemoteMaintain::Stuff()->IsMaintain());
+    EXPECT_EQ(RemoteMaintain::Stuff()->MaintainMsg(), "back soon");
+    EXPECT_EQ(RemoteGateFile(mark + "*.*.*:pass").GetCommand("1.0.0"), "pass");
+    // Other callers of a text resource still see every byte that was served.
+    EXPECT_EQ(*game.Await(remote.LoadAsync<std::string>("note.txt")), mark + "note");
 }
 
 TEST_F(RemoteGate, AVersionWithoutARuleIsNotSupported) {

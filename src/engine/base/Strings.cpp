@@ -103,7 +103,12 @@ std::string DecodeText(ByteView bytes) {
     const std::string_view text = AsText(bytes);
     if (text.starts_with("\xFF\xFE")) return FromUtf16Bytes(bytes.subspan(2), false);
     if (text.starts_with("\xFE\xFF")) return FromUtf16Bytes(bytes.subspan(2), true);
-    return ValidUtf8(text.substr(text.starts_with("\xEF\xBB\xBF") ? 3 : 0));
+    return ValidUtf8(WithoutByteOrderMark(text));
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
 }
 
 std::u16string ToUtf16(std::string_view text) {

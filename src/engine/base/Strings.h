@@ -21,6 +21,8 @@ std::string ValidUtf8(std::string_view text);
 void AppendValidUtf8(std::string& valid, std::string_view text);
 /// The content of a text file: UTF-8, or whatever its byte-order mark announces (UTF-8 or UTF-16).
 std::string DecodeText(ByteView bytes);
+/// The text after its leading UTF-8 byte-order mark, if it has one.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view units);
