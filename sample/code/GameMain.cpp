@@ -11,6 +11,9 @@ namespace sample {
 using namespace overture;
 using engine::KeyValueStore;
 
+/// Set once the player has chosen a language; until then "language" only mirrors the launcher's.
+constexpr std::string_view kLanguageChosenKey = "Sample.LanguageChosen";
+
 void Describe(TypeBuilder<SubSystem>& type) {
     type.Attribute(CDebugSubSystemAttribute{});
     type.Enumerator("StartUp", kStartUp).With(CDebugSubSystemLabelAttribute{"Start-up"});
@@ -24,10 +27,12 @@ void GameMain::Describe(TypeBuilder<GameMain>& type) {
 void GameMain::Start() {
     CDebug::Log(fmt::format("The code of content version {} is running", CONTENT_VERSION), kStartUp);
 
-    // The game begins in the launcher's language, until the player has chosen one.
+    // Until the player chooses one, the game follows the launcher's language at every start, which follows
+    // the system's.
     const std::string launcherLanguage = TranslateDataBase::LanguageCode();
-    if (!KeyValueStore::Has("language") && LanguageManager::IsLanguageValid(launcherLanguage)) {
-        SetLanguage(launcherLanguage);
+    if (KeyValueStore::GetInt(kLanguageChosenKey) != 1 &&
+        LanguageManager::IsLanguageValid(launcherLanguage)) {
+        LanguageManager::SetLanguage(launcherLanguage);
     }
 
     // Off unless asked for: whoever reaches the port can read the log and run this module's static methods.
@@ -36,6 +41,7 @@ void GameMain::Start() {
 
 void GameMain::SetLanguage(const std::string& code) {
     LanguageManager::SetLanguage(code);
+    KeyValueStore::SetInt(kLanguageChosenKey, 1);
     CDebug::Log("The language is now " + code, kScreens);
 }
 

@@ -18,7 +18,8 @@ public:
     /// Named by RuntimeInitializeOnLoads.json: runs when the code has loaded, before its root scene does.
     static void Start();
 
-    /// Also a command of the remote console: `sample.GameMain.SetLanguage cn`.
+    /// The player's choice, which the game keeps from then on. Also a command of the remote console:
+    /// `sample.GameMain.SetLanguage cn`.
     static void SetLanguage(const std::string& code);
 };
 

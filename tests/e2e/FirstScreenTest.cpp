@@ -14,6 +14,15 @@ TEST_F(FirstScreen, ItsTextsFollowTheLanguageSwitch) {
     Play({"wait Content version", "wait 第 1 关", "click English", "wait The Waking Peaks", "quit"});
 }
 
+TEST_F(FirstScreen, FollowsTheSystemLanguageUntilThePlayerChoosesOne) {
+    const auto language = std::ranges::find(options_, "--language") + 1;
+    *language = "en";
+    Play({"wait Stage 5", "quit"});
+    *language = "cn";
+    Play({"wait 第 5 关", "click English", "wait Stage 5", "quit"});
+    Play({"wait Stage 5", "quit"});
+}
+
 TEST_F(FirstScreen, ItsListFollowsAFingerInAWindow) {
     const VirtualDisplay display;
     std::erase(options_, "--headless");
