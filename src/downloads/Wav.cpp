@@ -1,6 +1,7 @@
 #include "downloads/Wav.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Error.h"
 
@@ -20,8 +21,8 @@ struct NumberField {
     std::size_t offset, size;
 };
 constexpr NumberField kChunkSize{4, 4};
-constexpr NumberField kFormatCode{0, 2}, kChannelCountLowByte{2, 1}, kFrequency{4, 4}, kBitsPerSample{14, 2},
-    kExtendedFormatCode{24, 2};
+constexpr NumberField kFormatCode{0, 2}, kChannelCount{2, 2}, kFrequency{4, 4}, kBlockAlign{12, 2},
+    kBitsPerSample{14, 2}, kExtendedFormatCode{24, 2};
 
 std::uint32_t Read(ByteView bytes, NumberField field) {
     if (field.offset + field.size > bytes.size())
@@ -33,6 +34,19 @@ std::uint32_t Read(ByteView bytes, NumberField field) {
 
 float SampleAt(ByteView data, std::size_t offset) {
     return static_cast<std::int16_t>(data[offset] | data[offset + 1] << 8) / 32768.0f;
+}
+
+/// Whether the bytes at `offset`, as far as the file has any, spell `tag`.
+bool MaySpell(std::string_view file, std::size_t offset, std::string_view tag) {
+    return tag.starts_with(file.substr(std::min(offset, file.size()), tag.size()));
+}
+
+/// A big-endian RIFX file, or any other container, would be read as noise.
+void RequireRiffWave(ByteView wav) {
+    const std::string_view file = engine::AsText(wav);
+    if (!MaySpell(file, 0, "RIFF") || !MaySpell(file, 8, "WAVE"))
+        throw FormatError("[Wav] only RIFF WAVE files are supported, and this is in another container");
+    if (wav.size() < kFileHeaderSize) throw OutOfRangeError("[Wav] the file ends within its header");
 }
 
 /// The content of the first chunk with that tag. A size that overshoots the file, as recorders leave it when
@@ -54,6 +68,7 @@ std::optional<ByteView> FindChunk(ByteView wav, std::string_view tag) {
 }  // namespace
 
 Wav::Wav(ByteView wav) {
+    RequireRiffWave(wav);
     const auto data = FindChunk(wav, "data");
     if (!data) throw OutOfRangeError("[Wav] the file ends before its data chunk");
     const auto format = FindChunk(wav, "fmt ");
@@ -72,21 +87,35 @@ void Wav::ReadFormat(ByteView format) {
         throw FormatError("[Wav] only 16-bit PCM is supported, not format {} with {} bits a sample", code,
                           bits);
     }
-    channelCount_ = static_cast<std::int32_t>(Read(format, kChannelCountLowByte));
+    channelCount_ = static_cast<std::int32_t>(Read(format, kChannelCount));
     frequency_ = static_cast<std::int32_t>(Read(format, kFrequency));
+    if (channelCount_ == 0) throw FormatError("[Wav] the format gives no channels");
+    const std::uint32_t frameSize = Read(format, kBlockAlign);
+    if (frameSize != FrameSize()) {
+        throw FormatError("[Wav] a frame of {} channels of 16 bits cannot take {} bytes", channelCount_,
+                          frameSize);
+    }
 }
 
 void Wav::ReadSamples(ByteView data) {
-    const bool stereo = channelCount_ == 2;
-    const std::size_t frameSize = stereo ? 2 * kSampleSize : kSampleSize;
+    const std::size_t frameSize = FrameSize();
     if (data.size() % frameSize != 0) throw OutOfRangeError("[Wav] the samples end within a frame");
+    if (data.size() / frameSize > std::numeric_limits<std::int32_t>::max())
+        throw OutOfRangeError("[Wav] the file has too many frames");
 
-    left_.resize(data.size() / frameSize);
-    if (stereo) right_.emplace(left_.size());
-    for (std::size_t frame = 0; frame < left_.size(); ++frame) {
-        left_[frame] = SampleAt(data, frame * frameSize);
-        if (stereo) (*right_)[frame] = SampleAt(data, frame * frameSize + kSampleSize);
-    }
+    // Each channel's sample lies at its place in every frame.
+    const auto channel = [&](std::size_t index) {
+        std::vector<float> samples(data.size() / frameSize);
+        for (std::size_t frame = 0; frame < samples.size(); ++frame)
+            samples[frame] = SampleAt(data, frame * frameSize + index * kSampleSize);
+        return samples;
+    };
+    left_ = channel(0);
+    if (channelCount_ == 2) right_ = channel(1);
+}
+
+std::size_t Wav::FrameSize() const {
+    return static_cast<std::size_t>(channelCount_) * kSampleSize;
 }
 
 std::string Wav::ToString() const {

@@ -36,13 +36,34 @@ TEST(WavReader, FindsTheSamplesAmongOtherChunks) {
         {"a size that was never filled in", format + DataChunk({16384, -16384}, 0xFFFFFFFF)},
         {"the extensible format",
          FormatChunk(1, 16, 0xFFFE, std::string(8, '\0') + LittleEndian(1, 2)) + data},
-        {"six channels, read as one", FormatChunk(6) + data},
     };
     for (const auto& [name, chunks] : cases) {
         const Wav wav = Read(chunks);
         EXPECT_THAT(wav.LeftChannel(), ElementsAre(0.5f, -0.5f)) << name;
         EXPECT_EQ(wav.RightChannel(), std::nullopt) << name;
         EXPECT_EQ(wav.Frequency(), 22050) << name;
+    }
+}
+
+TEST(WavReader, TheLeftChannelIsTheFirstSampleOfEachFrameWhateverTheChannelCount) {
+    for (const int channels : {1, 2, 3, 6, 8}) {
+        SCOPED_TRACE(channels);
+        constexpr int kFrames = 5;
+        std::vector<std::int16_t> samples;
+        std::vector<float> left, right;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (int channel = 0; channel < channels; ++channel)
+                samples.push_back(static_cast<std::int16_t>(1000 * channel - 4096 * frame));
+            left.push_back(static_cast<float>(-4096 * frame) / 32768);
+            right.push_back(static_cast<float>(1000 - 4096 * frame) / 32768);
+        }
+
+        const Wav wav = Read(FormatChunk(channels) + DataChunk(samples));
+
+        EXPECT_EQ(wav.ChannelCount(), channels);
+        EXPECT_EQ(wav.SampleCount(), kFrames);
+        EXPECT_EQ(wav.LeftChannel(), left);
+        EXPECT_EQ(wav.RightChannel(), channels == 2 ? std::optional(right) : std::nullopt);
     }
 }
 
@@ -53,12 +74,31 @@ TEST(WavReader, AFileThatEndsTooSoonIsOutOfRange) {
         FormatChunk(1) + "data",
         FormatChunk(1) + Chunk("data", "odd"),
         FormatChunk(2) + DataChunk({1, 2, 3}),
+        FormatChunk(3) + DataChunk({1, 2, 3, 4}),
         Chunk("fmt ", "tiny") + DataChunk({1}),
         // As a signed number, this size leads back to the chunk itself.
         FormatChunk(1) + Chunk("LIST", "", -8) + DataChunk({1}),
     };
     for (const std::string& chunks : files) {
         EXPECT_THAT([&] { Read(chunks); }, Fails<OutOfRangeError>("[Wav]")) << &chunks - files;
+    }
+    EXPECT_THAT([] { Wav(engine::AsBytes("RIFF")); }, Fails<OutOfRangeError>("ends within its header"));
+}
+
+TEST(WavReader, RefusesEveryOtherContainer) {
+    const std::string body = "WAVE" + FormatChunk(1) + DataChunk({1, 2});
+    const std::string files[] = {
+        // The big-endian twin, whose numbers would all be read backwards.
+        Chunk("RIFX", body),
+        Chunk("RF64", body),
+        Chunk("RIFF", "AVI " + FormatChunk(1) + DataChunk({1, 2})),
+        Chunk("FORM", "AIFF" + Chunk("COMM", std::string(18, '\0'))),
+        "ID3",
+        std::string(64, '\0'),
+    };
+    for (const std::string& file : files) {
+        EXPECT_THAT([&] { Wav(engine::AsBytes(file)); }, Fails<FormatError>("only RIFF WAVE files"))
+            << &file - files;
     }
 }
 
@@ -69,6 +109,10 @@ TEST(WavReader, RefusesWhatIsNot16BitPcm) {
         EXPECT_THAT([&] { Read(format + DataChunk({1, 2, 3})); }, Fails<FormatError>("only 16-bit PCM"));
     }
     EXPECT_THAT([] { Read(DataChunk({1})); }, Fails<FormatError>("no format chunk"));
+    EXPECT_THAT([] { Read(FormatChunk(0) + DataChunk({1})); }, Fails<FormatError>("no channels"));
+    std::string misaligned = FormatChunk(2);
+    misaligned[8 + 12] = 6;
+    EXPECT_THAT([&] { Read(misaligned + DataChunk({1, 2, 3})); }, Fails<FormatError>("cannot take 6 bytes"));
 }
 
 }  // namespace
