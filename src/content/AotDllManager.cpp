@@ -2,6 +2,7 @@
 
 #include "core/StreamingUtil.h"
 #include "engine/base/Log.h"
+#include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/AssetSource.h"
 
@@ -44,7 +45,7 @@ Task<> AotDllManager::DownLoadAssets() {
 std::string AotDllManager::GetWebRequestPath(std::string asset) {
     if (asset.ends_with(".dll")) asset = HotCodeSetting::GetMD5(asset + ".bytes");
     const std::string path = StreamingUtil::GetPathForStreamingAsset(asset);
-    return path.find("://") != std::string::npos ? path : "file://" + path;
+    return path.find("://") != std::string::npos ? path : engine::FileUrl(path);
 }
 
 }  // namespace overture

@@ -18,6 +18,12 @@ std::string EscapeUnprintable(std::string_view address) {
     return escaped;
 }
 
+/// The unreserved characters, and the separator of the path's segments.
+bool IsPlainInPath(unsigned char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+           std::string_view("/-._~").find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
 std::string Piece(const CurlUrl& url, CURLUPart which, unsigned flags = 0) {
     char* text = nullptr;
     curl_url_get(url.get(), which, &text, flags);
@@ -37,6 +43,18 @@ Url Url::Parse(std::string_view address) {
             .scheme = Piece(url, CURLUPART_SCHEME),
             .host = Piece(url, CURLUPART_HOST),
             .path = Piece(url, CURLUPART_PATH, CURLU_URLDECODE)};
+}
+
+std::string FileUrl(const Path& path) {
+    std::string url = "file://";
+    for (const unsigned char byte : path.string()) {
+        if (IsPlainInPath(byte)) {
+            url += static_cast<char>(byte);
+        } else {
+            url += fmt::format("%{:02X}", byte);
+        }
+    }
+    return url;
 }
 
 }  // namespace overture::engine

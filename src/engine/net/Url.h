@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Files.h"
+
 namespace overture::engine {
 
 /// An absolute address, taken apart.
@@ -20,5 +22,9 @@ struct Url {
 
     bool IsLoopback() const { return host == "localhost" || host == "127.0.0.1" || host == "[::1]"; }
 };
+
+/// The "file://" address of an absolute path, every byte escaped that could end or change its path, so that
+/// `Url::Parse` gives the path back whole.
+std::string FileUrl(const Path& path);
 
 }  // namespace overture::engine
