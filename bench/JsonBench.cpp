@@ -1,6 +1,7 @@
 // Our reader, tree, mapper and writer on 5 MB of configuration-like records: each against the fastest of
 // simdjson, RapidJSON and Boost.JSON at the same work, and against nlohmann/json.
 
+#include <functional>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -74,6 +75,18 @@ std::size_t CountEvents(const std::string& text) {
     return counter.count;
 }
 
+/// Writes the tree 100 times, each text taken away as a caller that sends it would. Between the writes,
+/// `between` may change another tree.
+Contender Writing(const JsonRef& tree, std::function<void()> between = {}) {
+    return {[=] {
+        for (int i = 0; i < 100; ++i) {
+            std::string text = tree->ToJson();
+            benchmark::DoNotOptimize(text.data());
+            if (between) between();
+        }
+    }};
+}
+
 /// The result is made and destroyed within the timed run.
 Contender Making(auto function) {
     return {[function] { benchmark::DoNotOptimize(function()); }};
@@ -119,6 +132,16 @@ void Run() {
     Compare("json.write", Making([&] { return mapper.ToJson(stages); }), writePeers);
     Compare("json.write.nlohmann", Making([&] { return mapper.ToJson(stages); }), "nlohmann",
             Making([&] { return Reference(stages).dump(); }));
+
+    const JsonRef tree = mapper.ToObject(text.substr(0, text.find(",{", 4'000'000)) + "]");
+    const JsonRef other = mapper.ToObject("{'count':0}");
+    other->ToJson();
+    int count = 0;
+    const auto changeOther = [&] {
+        other->Set("count", ++count);
+        other->ToJson();
+    };
+    Compare("json.cached", Writing(tree, changeOther), "unchanged", Writing(tree));
 }
 
 }  // namespace overture::bench

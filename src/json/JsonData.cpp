@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 
 #include "engine/base/ScopeExit.h"
@@ -13,10 +12,6 @@
 
 namespace overture {
 namespace {
-
-/// Counts the changes to nodes that went into some cached text. A node does not know the trees that share
-/// it, so such a change outdates every cache; building or changing other trees outdates none.
-std::atomic<std::uint64_t> changeCount = 0;
 
 template <class T, class Failure = InvalidOperationError>
 const T& Held(const auto& storage, const char* complaint) {
@@ -33,6 +28,12 @@ std::size_t CheckedPosition(int position, std::size_t count) {
 }
 
 }  // namespace
+
+/// The text of a node, written with every node beneath it. A change to any of those outdates it.
+struct JsonData::CachedText {
+    std::string json;
+    bool outdated = false;
+};
 
 std::string_view NameOf(JsonType type) {
     static constexpr std::array kNames{"None", "Object", "Array",  "String",
@@ -263,31 +264,32 @@ bool JsonData::Equals(const JsonRef& other) const {
     return true;
 }
 
-std::string JsonData::ToJson() const {
-    const std::uint64_t changes = changeCount;
-    if (!cache_ || cache_->changeCount != changes) {
+const std::string& JsonData::ToJson() const {
+    if (!cache_ || !cache_->own || cache_->own->outdated) {
+        auto text = std::make_shared<CachedText>();
         JsonWriter writer;
         writer.SetValidate(false);
-        Write(writer, 0, true);
-        cache_ = std::make_unique<CachedText>(CachedText{writer.TakeText(), changes});
+        Write(writer, 0, &text);
+        text->json = writer.TakeText();
+        cache_->own = std::move(text);
     }
-    return cache_->json;
+    return cache_->own->json;
 }
 
 void JsonData::ToJson(JsonWriter& writer) const {
     const engine::ScopeExit restore(
         [&writer, validate = writer.Validate()] { writer.SetValidate(validate); });
     writer.SetValidate(false);
-    Write(writer, 0, false);
+    Write(writer, 0, nullptr);
 }
 
-void JsonData::Write(JsonWriter& writer, int depth, bool forCache) const {
+void JsonData::Write(JsonWriter& writer, int depth, const std::shared_ptr<CachedText>* text) const {
     if (depth == kMaxJsonDepth && (IsArray() || IsObject())) {
         throw JsonException("The tree contains itself, or is more than {} levels deep", kMaxJsonDepth);
     }
-    if (forCache) inCachedText_ = true;
+    if (text) LinkTo(*text);
     const auto writeChild = [&](const JsonRef& child) {
-        child ? child->Write(writer, depth + 1, forCache) : writer.WriteNull();
+        child ? child->Write(writer, depth + 1, text) : writer.WriteNull();
     };
 
     switch (GetJsonType()) {
@@ -316,8 +318,25 @@ void JsonData::Write(JsonWriter& writer, int depth, bool forCache) const {
 }
 
 void JsonData::OutdateCachedTexts() {
-    inCachedText_ = false;
-    ++changeCount;
+    for (const std::weak_ptr<CachedText>& link : cache_->within) {
+        if (const std::shared_ptr<CachedText> text = link.lock()) {
+            text->outdated = true;
+            text->json = std::string();
+        }
+    }
+    cache_->within.clear();
+}
+
+void JsonData::LinkTo(const std::shared_ptr<CachedText>& text) const {
+    if (!cache_) cache_ = std::make_unique<CacheLinks>();
+    // A node written twice into one text, or into texts that have been outdated since, is linked once.
+    bool linked = false;
+    std::erase_if(cache_->within, [&](const std::weak_ptr<CachedText>& link) {
+        const std::shared_ptr<CachedText> held = link.lock();
+        linked = linked || held == text;
+        return !held || held->outdated;
+    });
+    if (!linked) cache_->within.push_back(text);
 }
 
 JsonMembers& JsonData::EnsureMembers() {

@@ -140,9 +140,11 @@ public:
     /// Scalars compare by kind and value, NaN being equal to itself; arrays and objects by identity.
     bool Equals(const JsonRef& other) const;
 
-    /// Compact text, kept until a node of the tree changes. A `None` node is the empty text on its own, and
-    /// null within an array or object. Throws `JsonException` for a tree that contains itself.
-    std::string ToJson() const;
+    /// Compact text, kept until a node of this tree changes; a change to another tree, even to one that
+    /// shares nodes with this one elsewhere, leaves it. The text is good until then. A `None` node is the
+    /// empty text on its own, and null within an array or object. Throws `JsonException` for a tree that
+    /// contains itself.
+    const std::string& ToJson() const;
     /// Writes with validation off, so that a scalar may stand at the top.
     void ToJson(JsonWriter& writer) const;
 
@@ -155,26 +157,33 @@ private:
     using Storage =
         std::variant<std::monostate, JsonMembers, List, Text, std::int32_t, std::int64_t, double, bool>;
 
-    struct CachedText {
-        std::string json;
-        std::uint64_t changeCount;
+    struct CachedText;
+    /// A node does not know its parents, and may have several, in several trees. So each node that went
+    /// into a cached text knows that text instead, and outdates it when it changes.
+    struct CacheLinks {
+        /// The node's own text, once asked for.
+        std::shared_ptr<CachedText> own;
+        /// The texts that this node is written in, its own among them.
+        std::vector<std::weak_ptr<CachedText>> within;
     };
 
     /// Every change goes through here.
     Storage& Changed() {
-        if (inCachedText_) OutdateCachedTexts();
+        if (cache_) OutdateCachedTexts();
         return value_;
     }
     void OutdateCachedTexts();
+    void LinkTo(const std::shared_ptr<CachedText>& text) const;
 
     JsonMembers& EnsureMembers();
     List& EnsureList();
-    void Write(JsonWriter& writer, int depth, bool forCache) const;
+    /// With a text, marks each node written as part of it.
+    void Write(JsonWriter& writer, int depth, const std::shared_ptr<CachedText>* text) const;
     [[noreturn]] static void ThrowUnreadable(std::string_view key, const JsonRef& member);
 
     [[no_unique_address]] Storage value_;
-    mutable bool inCachedText_ = false;
-    mutable std::unique_ptr<CachedText> cache_;
+    /// Only for a node that has been written into a cached text.
+    mutable std::unique_ptr<CacheLinks> cache_;
 };
 
 template <class T>

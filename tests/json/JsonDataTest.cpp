@@ -197,6 +197,33 @@ TEST(JsonData, TextFollowsChangesDeepInEveryTreeThatSharesTheNode) {
     EXPECT_EQ(both(), R"({"a":[0.0]}[0.0])");
 }
 
+// The very same text comes back, where one written again would be a new string.
+TEST(JsonData, KeepsItsTextWhileOnlyOtherTreesChange) {
+    const JsonRef shared = Tree("[1]");
+    const JsonRef first = Tree("{'a':[]}"), second = Tree("[]"), other = Tree("{}");
+    first["a"]->Add(shared);
+    second->Add(shared);
+    const std::string& firstText = first->ToJson();
+    EXPECT_EQ(firstText, R"({"a":[[1]]})");
+    const std::string& innerText = first["a"]->ToJson();
+    EXPECT_EQ(second->ToJson() + other->ToJson(), "[[1]]{}");
+
+    other->Set("b", 2);
+    second->Add(3);
+    first->Set("z", nullptr);
+    EXPECT_EQ(&first["a"]->ToJson(), &innerText);
+    EXPECT_EQ(first->ToJson(), R"({"a":[[1]],"z":null})");
+    const std::string& rewritten = first->ToJson();
+    second->Add(4);
+    EXPECT_EQ(&first->ToJson(), &rewritten);
+
+    shared->Add(2);
+    EXPECT_EQ(first->ToJson(), R"({"a":[[1,2]],"z":null})");
+    EXPECT_EQ(first["a"]->ToJson(), "[[1,2]]");
+    EXPECT_EQ(second->ToJson(), "[[1,2],3,4]");
+    EXPECT_EQ(other->ToJson(), R"({"b":2})");
+}
+
 TEST(JsonData, ATreeThatContainsItselfCannotBeWritten) {
     const JsonRef loop = JsonRef::New();
     loop->Add(loop);
