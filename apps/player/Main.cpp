@@ -48,6 +48,9 @@ int Main(int argc, char** argv) {
         statusOfFailure = kFailed;
         Play(*options, script);
         return 0;
+    } catch (const engine::NoDisplayError& error) {
+        fmt::print(stderr, "player: {}; --headless runs without one\n", error.what());
+        return statusOfFailure;
     } catch (const std::exception& error) {
         fmt::print(stderr, "player: {}\n", error.what());
         return statusOfFailure;

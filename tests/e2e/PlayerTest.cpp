@@ -26,6 +26,17 @@ TEST_F(Player, BadInputGivesOneClearLine) {
     }
 }
 
+TEST_F(Player, WithoutADisplaySaysThatItCanRunHeadless) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    std::erase(options_, "--headless");
+    Process player(Command({"quit"}));
+    EXPECT_EQ(player.Wait(), 1);
+    EXPECT_THAT(player.Output(),
+                HasSubstr("player: no graphics device with OpenGL ES 3.0: there is no display to "
+                          "open a window on; --headless runs without one\n"));
+}
+
 TEST_F(Player, AStepLeftAtTheQuitFailsAndShowsWhatWasVisible) {
     Process player(Command({"click No", "wait a miracle"}, {"--network", "none", "--set", "ResMode=2"}));
     EXPECT_EQ(player.Wait(), 1);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Error.h"
+
 namespace overture::engine {
 
 enum class DisplayMode {
@@ -15,6 +17,12 @@ struct DisplayOptions {
     /// The screen's size to begin with, in pixels.
     int width = 540, height = 960;
     std::string title = "Overture";
+};
+
+/// A window was asked for where there is no display to open it on.
+class NoDisplayError : public InvalidOperationError {
+public:
+    using InvalidOperationError::InvalidOperationError;
 };
 
 }  // namespace overture::engine

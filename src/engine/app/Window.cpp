@@ -41,7 +41,8 @@ SDL_Window* OpenWindow(const DisplayOptions& options) {
 
     // Where there is no desktop, SDL falls back on a driver that shows nothing.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == kHeadlessDriver) {
-        ThrowNoDevice("there is no display to open a window on");
+        throw NoDisplayError(
+            "no graphics device with OpenGL ES 3.0: there is no display to open a window on");
     }
     return Required(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height,

@@ -14,7 +14,8 @@ namespace overture::engine {
 /// The window, or its headless twin, and the graphics device that draws into it. Keeps `Screen` true to it.
 class Window {
 public:
-    /// Throws `InvalidOperationError`, with the system's reason, when there is no graphics device to be had.
+    /// Throws `InvalidOperationError`, with the system's reason, when there is no graphics device to be had,
+    /// and `NoDisplayError` when a window is asked for where there is no display.
     explicit Window(const DisplayOptions& options);
 
     /// Follows resizing and the close button itself, and hands on every other event.
