@@ -49,6 +49,9 @@ void Build(engine::BuildRequest request, const Path& keyFile) {
     RequireOutside(keyFile, request.content);
     RequireOutside(request.out, request.content);
     request.privateKey = engine::ReadTextFile(keyFile);
+    // A faulty file would be packed and signed, and fail only when a player starts the game.
+    engine::AddEngineModule();
+    engine::CheckContent(request.content);
     const engine::Manifest manifest = engine::BuildPackage(request);
 
     std::size_t files = 0;

@@ -12,6 +12,7 @@ namespace overture::pack {
 /// Refuses to replace a private key: every installed copy of a game depends on the one it was built with.
 void GenerateKeys(const Path& folder);
 
+/// Refuses content with a scene, template or settings file that does not parse, as the player would.
 void Build(engine::BuildRequest request, const Path& keyFile);
 
 /// The module takes the file's name unless `name` gives it another.

@@ -1,5 +1,6 @@
 #include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/BundleStream.h"
@@ -105,6 +106,26 @@ TEST_F(Pack, SaysWhatIsWrongAndWritesNothing) {
     EXPECT_FALSE(fs::exists("out"));
     EXPECT_EQ(Run({"build"}), 2);
     EXPECT_EQ(Run({"image", "--module", "content/a.txt", "--out", "a.bytes"}), 1);
+}
+
+TEST_F(Pack, RefusesADocumentThatThePlayerCouldNotRead) {
+    ReplaceFile("content/hotroot.scene", "// The first screen.\n{\"nodes\": [{\"name\": \"Root\"}]}\n");
+    ReplaceFile("content/Night/Pipeline.settings", "{\"renderers\": []}");
+    ReplaceFile("content/.drafts/Half.scene", "{");
+    ASSERT_EQ(Build(), 0) << output;
+
+    // The same text, cut short, in each kind of document.
+    const std::string cutShort = "// The first screen.\n{\"nodes\": [{\"name\": \"Root\"}";
+    for (const char* file :
+         {"hotroot.scene", "Heading.template", "Night/Pipeline.settings", "Night/Moon.material"}) {
+        const Path path = Path("content") / file;
+        const std::optional<Bytes> sound = IsFile(path) ? std::optional(ReadFile(path)) : std::nullopt;
+        ReplaceFile(path, cutShort);
+        EXPECT_EQ(Build({{"--out", "faulty"}}), 1);
+        EXPECT_THAT(output, HasSubstr(fmt::format("pack: {}: parse error at line 2, column 28", file)));
+        sound ? ReplaceFile(path, *sound) : RemoveFile(path);
+    }
+    EXPECT_FALSE(fs::exists("faulty"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/Hash.h"
 #include "engine/packages/PackageLayout.h"
 #include "engine/packages/SimulatedStore.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/system/System.h"
 
 namespace overture::engine {
@@ -53,6 +54,12 @@ Manifest PlanPackage(const std::string& package, const std::string& version, con
 }
 
 }  // namespace
+
+void CheckContent(const Path& content) {
+    for (const Path& file : ListContent(content)) {
+        if (IsFieldDocument(file)) ParseFieldDocument(file.generic_string(), ReadFile(content / file));
+    }
+}
 
 Manifest BuildPackage(const BuildRequest& request) {
     const Manifest plan = PlanPackage(request.package, request.version, request.content);

@@ -25,6 +25,11 @@ struct BuildRequest {
 /// Throws `IoError` or `FormatError`.
 Manifest BuildPackage(const BuildRequest& request);
 
+/// Parses each scene, template and settings file of a content folder as the player would read it, and throws
+/// the player's `FormatError` for the first that does not parse, naming it with its path in the content.
+/// Knows the asset formats that have been registered so far. Throws `IoError` as a build does.
+void CheckContent(const Path& content);
+
 /// For the editor: lists the game folder's content/ as a build would, but packs nothing. Gives the path of
 /// the manifest, for `SimulationMode`. Throws as a build does.
 Path SimulateBuild(const std::string& package);

@@ -6,10 +6,14 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/system/System.h"
 
 namespace overture::engine {
 namespace {
+
+constexpr std::string_view kSettingsExtension = ".settings";
 
 std::map<const Type*, AssetFormat> formats;
 std::map<std::string, const Type*> typesByExtension;
@@ -36,7 +40,7 @@ const Type* AssetFormat::TypeOfFile(const Path& file) {
 }
 
 const AssetFormat& AssetFormat::Of(const Type& type) {
-    static const AssetFormat settings{{".settings"}};
+    static const AssetFormat settings{{std::string(kSettingsExtension)}};
     const auto found = formats.find(&type);
     return found == formats.end() ? settings : found->second;
 }
@@ -47,6 +51,17 @@ std::shared_ptr<Asset> ReadSettings(const Type& type, const AssetFile& file) {
     reader.ReadDocument(AsText(file.content),
                         [&](const FieldReader::Json& json) { reader.Read(json, settings); });
     return settings.To<std::shared_ptr<Asset>>();
+}
+
+bool IsFieldDocument(const Path& file) {
+    const Path extension = file.extension();
+    if (extension == Scene::kExtension || extension == kSettingsExtension) return true;
+    const Type* type = AssetFormat::TypeOfFile(file);
+    return type && (type == &TypeOf<Template>() || !AssetFormat::Of(*type).decode);
+}
+
+void ParseFieldDocument(std::string name, const Bytes& content) {
+    FieldReader(std::move(name), nullptr).ReadDocument(AsText(content), [](const FieldReader::Json&) {});
 }
 
 std::shared_ptr<Asset> AssetSource::Load(const Type& type, std::string_view path) {

@@ -45,6 +45,15 @@ struct AssetFormat {
 /// A new asset of the type, with its fields set from the file. Throws `FormatError`.
 std::shared_ptr<Asset> ReadSettings(const Type& type, const AssetFile& file);
 
+/// Whether the engine reads a file of this name as a JSON document of described fields: a scene, a template,
+/// or a settings asset such as a material. Knows the extensions that have been registered so far.
+bool IsFieldDocument(const Path& file);
+
+/// Throws the `FormatError` that loading the document would when its text does not parse, naming the file
+/// with `name` and the line and column. What the fields hold is left to the load, which knows the game's
+/// types.
+void ParseFieldDocument(std::string name, const Bytes& content);
+
 /// Somewhere that assets come from. It decodes each file once and shares the result. Main thread only.
 class AssetSource {
 public:
