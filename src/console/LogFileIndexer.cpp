@@ -21,7 +21,7 @@ LogReader LogFileIndexer::operator[](int index) {
 
 void LogFileIndexer::AppendReader(const LogReader& entry) {
     // Without its line break, what a crash left of the last line would swallow this one.
-    if (mayBeTorn_ && file_.EndsWithinLine()) file_.Append("\n");
+    if (mayBeTorn_ && file_.EndsWithinLine()) file_.Add("\n");
     mayBeTorn_ = true;  // Stays so if a full disk stops the write half-way.
     entry.Write(file_);
     mayBeTorn_ = false;

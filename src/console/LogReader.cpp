@@ -50,7 +50,7 @@ void LogReader::Write(LogTextFile& writer) const {
                                              msgIndex, stackTrackStartIndex, msgLength}) {
         line.append(NumberString(field).Text()).push_back(baseSpliter);
     }
-    writer.Append(line.append(logFileName).append("\n"));
+    writer.Add(line.append(logFileName).append("\n"));
 }
 
 std::string LogReader::msg() const {

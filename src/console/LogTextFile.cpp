@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <fcntl.h>
+#include <sys/file.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/ScopeExit.h"
 
 namespace overture {
 namespace {
@@ -20,7 +22,6 @@ LogTextFile::LogTextFile(Path path) : path_(std::move(path)) {
 
 void LogTextFile::Close() {
     file_ = {};
-    knownSize_.reset();
 }
 
 std::int64_t LogTextFile::Size() const {
@@ -29,14 +30,25 @@ std::int64_t LogTextFile::Size() const {
 }
 
 std::int64_t LogTextFile::Append(std::string_view text) {
-    // Asking the system every time would cost half as much again as the writing.
-    const std::int64_t position = knownSize_ ? *knownSize_ : Size();
-    const std::string_view mark = position == 0 ? kByteOrderMark : "";
-    knownSize_.reset();
-    if (!mark.empty()) file_.Write(engine::AsBytes(mark));
+    if (Write(text)) return 0;
+    // Another process may have written since this one last did, so only where this write ended tells where
+    // it went. The file is opened to append.
+    return static_cast<std::int64_t>(file_.Position()) - std::ssize(text);
+}
+
+bool LogTextFile::Write(std::string_view text) {
+    if (!mayBeEmpty_) {
+        file_.Write(engine::AsBytes(text));
+        return false;
+    }
+    // Two processes that both find the file empty would both put a mark in.
+    if (flock(file_.Get(), LOCK_EX) != 0) engine::ThrowSystemError("lock", path_.native());
+    const engine::ScopeExit unlock([this] { flock(file_.Get(), LOCK_UN); });
+    const bool needsMark = Size() == 0;
+    if (needsMark) file_.Write(engine::AsBytes(kByteOrderMark));
     file_.Write(engine::AsBytes(text));
-    knownSize_ = position + std::ssize(mark) + std::ssize(text);
-    return position;
+    mayBeEmpty_ = false;
+    return needsMark;
 }
 
 bool LogTextFile::EndsWithinLine() const {

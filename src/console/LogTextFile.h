@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +11,7 @@ namespace overture {
 
 /// What record files and the index have in common: UTF-8 behind a byte-order mark, only ever appended to.
 /// Positions count bytes from the start of the file, the mark included. Failures are `IoError`s.
-/// A file has one writer at a time.
+/// Another process may append to the same file at the same time; each text stays whole and findable.
 class LogTextFile {
 public:
     /// Creates the file and its folder where they are missing.
@@ -27,6 +26,8 @@ public:
     /// Returns the text's position, which for the first text is 0. The text is with the operating system by
     /// then, so it outlives the process.
     std::int64_t Append(std::string_view text);
+    /// The same for a caller that needs no position, which saves a system call.
+    void Add(std::string_view text) { Write(text); }
     /// At most `limit` bytes of text. Reading at 0 passes over the mark.
     std::string Read(std::int64_t position,
                      std::int64_t limit = std::numeric_limits<std::int32_t>::max()) const;
@@ -36,11 +37,13 @@ public:
     std::int64_t SkipMark(std::int64_t position) const;
 
 private:
+    /// Returns whether the mark went in front of the text.
+    bool Write(std::string_view text);
     std::string ReadRaw(std::int64_t position, std::int64_t limit) const;
 
     Path path_;
     engine::FileDescriptor file_;
-    std::optional<std::int64_t> knownSize_;  // Empty before the first append, and after one that failed.
+    bool mayBeEmpty_ = true;  // Until a write has gone through.
 };
 
 }  // namespace overture

@@ -167,5 +167,44 @@ TEST_F(KilledWriter, LosesNoRecordWhoseCallHasReturned) {
     }
 }
 
+using SharedSet = ConsoleGame;
+
+TEST_F(SharedSet, EveryIndexLineFindsItsOwnRecordWhileTwoProcessesWrite) {
+    constexpr int kWriters = 2, kRecords = 3000;
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    std::atomic<int>& ready = *new (shared) std::atomic<int>;
+    Settings();
+
+    // Each opens the set for itself, as two players on one persistent folder do.
+    std::vector<pid_t> writers;
+    for (int run = 0; run < kWriters; ++run) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ++ready;
+            while (ready < kWriters) std::this_thread::yield();
+            for (int i = 0; i < kRecords; ++i) CDebug::Log(NumberedText(run, i), i % 3);
+            _exit(0);
+        }
+        writers.push_back(writer);
+    }
+    for (const pid_t writer : writers) {
+        int status = -1;
+        waitpid(writer, &status, 0);
+        ASSERT_EQ(status, 0);
+    }
+
+    LogFile set(SetFolder(0), 0);
+    ASSERT_EQ(set.logCount(), kWriters * kRecords);
+    std::vector<int> next(kWriters, 0);
+    for (int i = 0; i < set.logCount(); ++i) {
+        const std::string text = set[i].msg();
+        const int run = text.empty() ? -1 : text.front() - '0';
+        ASSERT_TRUE(run >= 0 && run < kWriters) << i << ": " << text.substr(0, 20);
+        ASSERT_TRUE(text == NumberedText(run, next[run]++)) << i << ": " << text.substr(0, 20);
+    }
+}
+
 }  // namespace
 }  // namespace overture::test

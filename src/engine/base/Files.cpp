@@ -135,6 +135,12 @@ void FileDescriptor::Write(ByteView bytes) const {
     }
 }
 
+std::uint64_t FileDescriptor::Position() const {
+    const off_t position = lseek(descriptor_, 0, SEEK_CUR);
+    if (position < 0) ThrowSystemError("examine", name_);
+    return position;
+}
+
 void FileDescriptor::Sync() const {
     if (fdatasync(descriptor_) != 0) ThrowSystemError("write", name_);
 }

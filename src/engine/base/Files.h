@@ -53,6 +53,8 @@ public:
     std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
     /// Writes all of it at the file's position.
     void Write(ByteView bytes) const;
+    /// Where the next write goes: after a write with `O_APPEND`, the end of that write, whoever else writes.
+    std::uint64_t Position() const;
     /// Returns when what was written is on the disk.
     void Sync() const;
 
