@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <ctime>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include "Harness.h"
 #include "console/CDebug.h"
@@ -77,6 +80,35 @@ private:
     std::unique_ptr<spdlog::logger> texts_, index_;
 };
 
+/// The least that the same records take: their bytes made ready, and two write(2) calls for each.
+class WriteFloor {
+public:
+    void Open() {
+        texts_ = Create("texts");
+        index_ = Create("index");
+    }
+
+    void LogRecords() const {
+        const std::string text = kMessage + "\n#End\n";
+        fmt::memory_buffer line;
+        for (std::size_t i = 0; i < kRecords; ++i) {
+            line.clear();
+            fmt::format_to(std::back_inserter(line), "0_{}_1_{}_{}_{}_{}_Not_Classified\n", kNotClassified,
+                           std::time(nullptr), i * text.size(), kMessage.size(), kMessage.size());
+            Require(write(texts_.Get(), text.data(), text.size()) == std::ssize(text), "the text is written");
+            Require(write(index_.Get(), line.data(), line.size()) == std::ssize(line), "the line is written");
+        }
+    }
+
+private:
+    engine::FileDescriptor Create(const char* name) const {
+        return {folder_ / name, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND};
+    }
+
+    test::TemporaryFolder folder_;
+    engine::FileDescriptor texts_, index_;
+};
+
 }  // namespace
 
 void Run() {
@@ -88,6 +120,9 @@ void Run() {
     SpdlogFiles reference;
     Compare("log.plain", Console(0), "spdlog",
             {.run = [&] { reference.LogRecords(); }, .prepare = [&] { reference.Open(); }});
+    WriteFloor floor;
+    Compare("log.floor", Console(0), "write-floor",
+            {.run = [&] { floor.LogRecords(); }, .prepare = [&] { floor.Open(); }});
     Compare("log.stack", Console(kFrames), "log.plain", Console(0));
 }
 
