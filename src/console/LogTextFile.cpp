@@ -1,9 +1,12 @@
 #include "console/LogTextFile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/base/Error.h"
 #include "engine/base/ScopeExit.h"
@@ -12,6 +15,7 @@ namespace overture {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::int64_t kWindowSize = 1 << 20;
 
 }  // namespace
 
@@ -21,6 +25,8 @@ LogTextFile::LogTextFile(Path path) : path_(std::move(path)) {
 }
 
 void LogTextFile::Close() {
+    window_.reset();
+    ownEnd_.reset();
     file_ = {};
 }
 
@@ -30,10 +36,18 @@ std::int64_t LogTextFile::Size() const {
 }
 
 std::int64_t LogTextFile::Append(std::string_view text) {
-    if (Write(text)) return 0;
-    // Another process may have written since this one last did, so only where this write ended tells where
-    // it went. The file is opened to append.
-    return static_cast<std::int64_t>(file_.Position()) - std::ssize(text);
+    const std::optional<std::int64_t> expected = std::exchange(ownEnd_, std::nullopt);
+    if (Write(text)) {
+        ownEnd_ = std::ssize(kByteOrderMark) + std::ssize(text);
+        return 0;
+    }
+    // Another process may have written since this one last did. Where the text is found, there it went;
+    // else only where this write ended can tell, the file being opened to append.
+    const std::int64_t position = expected && Holds(*expected, text)
+                                      ? *expected
+                                      : static_cast<std::int64_t>(file_.Position()) - std::ssize(text);
+    ownEnd_ = position + std::ssize(text);
+    return position;
 }
 
 bool LogTextFile::Write(std::string_view text) {
@@ -49,6 +63,28 @@ bool LogTextFile::Write(std::string_view text) {
     file_.Write(engine::AsBytes(text));
     mayBeEmpty_ = false;
     return needsMark;
+}
+
+/// Looks through memory that shares the file's pages, which takes no system call but now and then to move on.
+/// A text found where this one was meant to go reads back the same, whoever wrote it.
+bool LogTextFile::Holds(std::int64_t position, std::string_view text) {
+    static const std::int64_t pageSize = sysconf(_SC_PAGESIZE);
+    const std::int64_t end = position + std::ssize(text);
+    if (!window_ || position < windowStart_ || end > windowStart_ + kWindowSize) {
+        const std::int64_t start = position - position % pageSize;
+        if (end - start > kWindowSize) return false;
+        window_.reset();
+        // Only what has been written is ever touched, so the pages past the file's end are never read.
+        void* window = mmap(nullptr, kWindowSize, PROT_READ, MAP_SHARED, file_.Get(), start);
+        if (window == MAP_FAILED) return false;
+        window_.reset(static_cast<const char*>(window));
+        windowStart_ = start;
+    }
+    return text == std::string_view(window_.get() + (position - windowStart_), text.size());
+}
+
+void LogTextFile::Unmap::operator()(const char* window) const {
+    munmap(const_cast<char*>(window), kWindowSize);
 }
 
 bool LogTextFile::EndsWithinLine() const {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +28,7 @@ public:
     /// Returns the text's position, which for the first text is 0. The text is with the operating system by
     /// then, so it outlives the process.
     std::int64_t Append(std::string_view text);
-    /// The same for a caller that needs no position, which saves a system call.
+    /// The same for a caller that needs no position.
     void Add(std::string_view text) { Write(text); }
     /// At most `limit` bytes of text. Reading at 0 passes over the mark.
     std::string Read(std::int64_t position,
@@ -37,13 +39,21 @@ public:
     std::int64_t SkipMark(std::int64_t position) const;
 
 private:
+    struct Unmap {
+        void operator()(const char* window) const;
+    };
+
     /// Returns whether the mark went in front of the text.
     bool Write(std::string_view text);
+    bool Holds(std::int64_t position, std::string_view text);
     std::string ReadRaw(std::int64_t position, std::int64_t limit) const;
 
     Path path_;
     engine::FileDescriptor file_;
-    bool mayBeEmpty_ = true;  // Until a write has gone through.
+    bool mayBeEmpty_ = true;                     // Until a write has gone through.
+    std::optional<std::int64_t> ownEnd_;         // Where this object's last text ended, where that is known.
+    std::unique_ptr<const char, Unmap> window_;  // Onto a stretch of the file, from `windowStart_`.
+    std::int64_t windowStart_ = 0;
 };
 
 }  // namespace overture
