@@ -24,12 +24,13 @@ Task<> Run(const std::function<Task<>()>& hook, std::string_view name) {
 
 /// False when the player has chosen to leave at one of the step's own questions. That is no failure.
 Task<bool> RunUnlessQuit(std::function<Task<>()> hook, std::string_view name) {
+    bool hasQuit = false;
     try {
         co_await Run(hook, name);
-        co_return true;
     } catch (const GameQuitError&) {
+        hasQuit = true;
     }
-    co_return false;
+    co_return !hasQuit;
 }
 
 bool UsesHotCode() {
