@@ -1,6 +1,8 @@
 #include "console/CDebugSubSystemEnumConfig.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "console/CDebugSettings.h"
 #include "engine/base/Log.h"
@@ -26,66 +28,111 @@ public:
         if (key == kNotClassified && stage_ == Stage::Collecting) {
             return TypeOf<UnDefinedSubSystem>().Enumerators().front().Name();
         }
-        return SetName(key, std::to_string(key));
+        // Only now does it matter that a module is missing, and it may well be why.
+        ReportMissingModules();
+        return Guess(key);
     }
 
     const std::string& LabelOf(std::int32_t key) {
-        return labels_.try_emplace(key, std::to_string(key)).first->second;
+        const auto [label, isNew] = labels_.try_emplace(key, std::to_string(key));
+        if (isNew) guessed_.insert(key);
+        return label->second;
     }
 
 private:
     enum class Stage { Empty, Collecting, Built };
 
+    struct Missing {
+        std::string module;
+        bool isReported = false;
+    };
+
     void Collect() {
         stage_ = Stage::Collecting;
-        CollectEnumType(TypeOf<EngineNativeSubSystem>());
+        CollectEnumType(TypeOf<EngineNativeSubSystem>(), keys_);
         for (const std::string& name : std::vector(CDebugSettings::Instance().SubSystemDefinedAssembly())) {
             try {
-                CollectByAssembly(Modules::Load(name));
+                CollectByAssembly(Modules::Load(name), keys_);
             } catch (const engine::ModuleNotFoundError&) {
-                Log::Error("未找到Assembly {} ", name);
+                // Later-loaded code arrives after the first record.
+                if (missing_.empty())
+                    Modules::Added().Connect([this](const Module& module) { TakeIn(module); });
+                missing_.push_back({name});
             } catch (...) {
                 Log::Exception();
             }
         }
         stage_ = Stage::Built;
-        CollectEnumType(TypeOf<UnDefinedSubSystem>());
+        CollectEnumType(TypeOf<UnDefinedSubSystem>(), keys_);
     }
 
-    void CollectByAssembly(const Module& module) {
+    /// A listed module that has come after the registry was built goes where it would have gone then, before
+    /// the default; so do the integers that it names and that were known only by their numbers until now.
+    void TakeIn(const Module& module) {
+        const auto found = std::ranges::find(missing_, module.Name(), &Missing::module);
+        if (found == missing_.end()) return;
+        missing_.erase(found);
+
+        std::vector<std::int32_t> lateKeys;
+        try {
+            CollectByAssembly(module, lateKeys);
+        } catch (...) {
+            Log::Exception();
+        }
+        keys_.insert(std::ranges::find(keys_, kNotClassified), lateKeys.begin(), lateKeys.end());
+    }
+
+    void CollectByAssembly(const Module& module, std::vector<std::int32_t>& keys) {
         for (const Type* type : module.Types()) {
             if (type->Kind() == engine::TypeKind::Enum &&
                 type->FindOwnAttribute<CDebugSubSystemAttribute>()) {
-                CollectEnumType(*type);
+                CollectEnumType(*type, keys);
             }
         }
     }
 
-    void CollectEnumType(const Type& type) {
+    /// Adds the integers that are new to `keys`. One that was known only by its number takes its names and
+    /// its place now; what was handed out for it stays valid.
+    void CollectEnumType(const Type& type, std::vector<std::int32_t>& keys) {
         // Ordered by bit pattern, so negative members come last.
         std::multimap<std::uint32_t, const engine::Enumerator*> members;
         for (const auto& member : type.Enumerators()) members.emplace(member.Number(), &member);
 
         for (const auto& [pattern, member] : members) {
             const auto key = static_cast<std::int32_t>(pattern);
-            SetName(key, member->Name());
+            const bool wasGuessed = guessed_.erase(key) > 0;
+            if (wasGuessed) std::erase(keys_, key);
+            if (names_.insert_or_assign(key, member->Name()).second || wasGuessed) keys.push_back(key);
+
             const auto* attribute = member->FindAttribute<CDebugSubSystemLabelAttribute>();
-            if (!labels_.try_emplace(key, attribute ? attribute->label : member->Name()).second) {
+            const std::string& label = attribute ? attribute->label : member->Name();
+            if (const auto [place, isNew] = labels_.try_emplace(key, label); wasGuessed) {
+                place->second = label;
+            } else if (!isNew) {
                 throw ArgumentError("[CDebugSubSystemEnumConfig] {}.{} takes {}, which is registered already",
                                     type.FullName(), member->Name(), key);
             }
         }
     }
 
-    const std::string& SetName(std::int32_t key, std::string name) {
-        const auto [place, isNew] = names_.insert_or_assign(key, std::move(name));
-        if (isNew) keys_.push_back(key);
-        return place->second;
+    const std::string& Guess(std::int32_t key) {
+        guessed_.insert(key);
+        keys_.push_back(key);
+        return names_.emplace(key, std::to_string(key)).first->second;
+    }
+
+    void ReportMissingModules() {
+        for (Missing& missing : missing_) {
+            if (!std::exchange(missing.isReported, true)) Log::Error("未找到Assembly {} ", missing.module);
+        }
     }
 
     Stage stage_ = Stage::Empty;
     std::vector<std::int32_t> keys_;
     std::map<std::int32_t, std::string> names_, labels_;
+    /// Integers that have their decimal text for a name or a label, for want of an enumeration.
+    std::set<std::int32_t> guessed_;
+    std::vector<Missing> missing_;
 };
 
 }  // namespace

@@ -196,15 +196,15 @@ TEST_F(Capture, AMessageDuringARecordBecomesARecordOfItsOwn) {
     CDebugBosster::RuntimeOnLoad();
     Settings().SubSystemDefinedAssembly() = {"Nowhere"};
     Settings().catchNativeError = true;
-    Settings().SplitLogFile = false;
     Settings().SetLogWriteLine(1);
 
-    CDebug::Log("outer");
+    CDebug::Log("outer", 7);
 
     LogFile& set = *ManagedLogFile::Current();
     EXPECT_THAT(TextsOf(set),
                 ElementsAre("未找到Assembly Nowhere \n", testing::MatchesRegex("outer\n.*TestBody.*")));
-    EXPECT_EQ(set[0].logFileName, "Not_Classified");
+    EXPECT_EQ(set[0].logFileName, "Engine_Native_Log");
+    EXPECT_EQ(set[1].logFileName, "7");
 }
 
 TEST(CDebugSettings, WithoutTheAssetTheDefaultsHoldAndThatIsSaidOnce) {

@@ -21,6 +21,15 @@ struct Clash {
     }
 };
 
+enum class Late { Seven = 7, Eight = 8 };
+
+void Describe(TypeBuilder<Late>& type) {
+    type.Attribute(CDebugSubSystemAttribute{})
+        .Enumerator("Seven", Late::Seven)
+        .Enumerator("Eight", Late::Eight)
+        .With(CDebugSubSystemLabelAttribute{"八"});
+}
+
 template <int kTaken>
 void ListClashingModule() {
     Modules::Add("Clash", [](Module& module) { module.Add<typename Clash<kTaken>::Members>(); });
@@ -39,6 +48,7 @@ TEST_F(SubSystems, AreRegisteredInOrderWithNamesAndLabels) {
     EXPECT_THAT(described,
                 ElementsAre("2147483647 Engine_Native_Log Engine_Native_Log", "1 Town Town", "2 Shop 商店",
                             "-5 Debt Debt", "-2147483648 Not_Classified Not_Classified", "42 42 42"));
+    EXPECT_THAT(game.Logged().Errors(), testing::IsEmpty());
 }
 
 TEST_F(SubSystems, AMissingOrClashingModuleIsReportedAndTheRestIsBuilt) {
@@ -48,7 +58,31 @@ TEST_F(SubSystems, AMissingOrClashingModuleIsReportedAndTheRestIsBuilt) {
     EXPECT_THAT(Registry::GetAllSubSystemList(), ElementsAre(INT32_MAX, 1, 2, -5, 0, INT32_MIN));
     EXPECT_EQ(Registry::GetSubSystemName(2), "Taken");
     EXPECT_EQ(Registry::GetSubSystemLabel(2), "商店");
-    EXPECT_THAT(game.Logged().Errors(), ElementsAre("未找到Assembly Nowhere ", testing::HasSubstr("Taken")));
+    EXPECT_THAT(game.Logged().Errors(), ElementsAre(testing::HasSubstr("Taken")));
+
+    // The missing module matters once an integer has no name.
+    Registry::GetSubSystemName(42);
+    Registry::GetSubSystemName(43);
+    EXPECT_THAT(game.Logged().Errors(), ElementsAre(testing::HasSubstr("Taken"), "未找到Assembly Nowhere "));
+}
+
+TEST_F(SubSystems, AModuleThatLoadsLaterNamesTheRecordsFromThenOn) {
+    Settings().SubSystemDefinedAssembly().emplace_back("Late");
+    CDebug::Log("before", 7);
+    CDebug::Log("unknown", 9);
+    EXPECT_EQ(Registry::GetSubSystemLabel(8), "8");
+    Modules::Add("Late", [](Module& module) { module.Add<Late>(); });
+    CDebug::Log("after", 7);
+    CDebug::Log("labelled", 8);
+
+    std::vector<std::string> records;
+    for (const LogWriter& record : RecordsOf(*ManagedLogFile::Current())) {
+        records.push_back(record.logFileName + " " + record.msg);
+    }
+    EXPECT_THAT(records, ElementsAre("7 before", "9 unknown", "Seven after", "Eight labelled"));
+    EXPECT_THAT(Registry::GetAllSubSystemList(), ElementsAre(INT32_MAX, 1, 2, -5, 7, 8, INT32_MIN, 9));
+    EXPECT_EQ(Registry::GetSubSystemLabel(8), "八");
+    EXPECT_THAT(game.Logged().Errors(), ElementsAre("未找到Assembly Late "));
 }
 
 TEST_F(SubSystems, TakingTheDefaultIntegerFailsOnlyTheFirstUse) {

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "e2e/SampleGame.h"
+#include "engine/base/FolderListing.h"
 #include "engine/media/Images.h"
 
 namespace overture::test {
@@ -17,6 +18,19 @@ int Occurrences(std::string_view text, std::string_view part) {
     for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
         ++count;
     return count;
+}
+
+/// The files of the console's newest log set.
+std::vector<std::string> NewestLogFiles(const Path& data) {
+    const std::vector<Path> sets =
+        engine::ListFolders(data / "Tessavane/0.1.5", SearchOption::TopDirectoryOnly);
+    const auto newest =
+        std::ranges::max_element(sets, {}, [](const Path& set) { return std::stoi(set.filename()); });
+    std::vector<std::string> names;
+    for (const Path& file : engine::ListFiles(*newest, SearchOption::TopDirectoryOnly)) {
+        names.push_back(file.filename());
+    }
+    return names;
 }
 
 using Boot = SampleGame;
@@ -77,8 +91,13 @@ TEST_F(Boot, AServerThatIsDownIsTriedAgainOrGivenUp) {
     server_.Start();
     server_.Misbehave("/", {.resetAt = 0}, 1);
     server_.Misbehave("/", {.status = 503}, 1);
-    Play({"click 重试", "click 重试", "click Yes", "wait Content version 2", "quit"});
+    const std::string log = Play({"click 重试", "click 重试", "click Yes", "wait Content version 2", "quit"});
     EXPECT_EQ(server_.RequestCount("/live/gate.txt"), 3);
+
+    // The failures were recorded before the game's code had loaded, which still names its own records.
+    EXPECT_THAT(log, Not(HasSubstr("未找到Assembly")));
+    EXPECT_THAT(NewestLogFiles(folder_ / "data"),
+                testing::UnorderedElementsAre("_Indexer_", "Engine_Native_Log", "StartUp", "Screens"));
 }
 
 TEST_F(Boot, RefusingTheDownloadEndsTheGameAndLeavesItWhole) {

@@ -18,6 +18,7 @@ struct Loaded {
     /// The files behind modules from memory. Call stacks read their debug information, and the dynamic
     /// linker would take a later file with a reused descriptor for the earlier one.
     std::vector<FileDescriptor> memoryFiles;
+    Signal<const Module&> added;
 
     static Loaded& Instance() {
         static auto& loaded = *new Loaded;
@@ -55,8 +56,12 @@ const Module& Modules::Add(std::string name, const std::function<void(Module&)>&
     describe(module);
 
     Loaded& loaded = Loaded::Instance();
-    const std::lock_guard lock(loaded.mutex);
-    return loaded.modules.emplace_back(std::move(module));
+    const Module& added = [&]() -> const Module& {
+        const std::lock_guard lock(loaded.mutex);
+        return loaded.modules.emplace_back(std::move(module));
+    }();
+    loaded.added.Emit(added);
+    return added;
 }
 
 const Module& Modules::Load(std::string_view name) {
@@ -93,6 +98,10 @@ const Module& Modules::LoadFromBytes(std::string name, ByteView sharedObject) {
     const Path path = fmt::format("/proc/self/fd/{}", file.Get());
     Loaded::Instance().memoryFiles.push_back(std::move(file));
     return Open(std::move(name), path);
+}
+
+Signal<const Module&>& Modules::Added() {
+    return Loaded::Instance().added;
 }
 
 std::vector<const Module*> Modules::All() {

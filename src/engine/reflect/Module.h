@@ -9,6 +9,7 @@
 #include "engine/base/Bytes.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
+#include "engine/base/Signal.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace overture::engine {
@@ -63,6 +64,10 @@ public:
     /// Loads a shared object from memory. Throws `BadModuleError`, and if the name is taken, before any of
     /// its code has run.
     static const Module& LoadFromBytes(std::string name, ByteView sharedObject);
+
+    /// Raised on the thread that loads, once a module is in the list and before the call that loaded it
+    /// returns. A handler must not throw.
+    static Signal<const Module&>& Added();
 
     static std::vector<const Module*> All();
     /// Null unless it is loaded.
