@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <map>
@@ -149,7 +150,9 @@ public:
     void ToJson(JsonWriter& writer) const;
 
 private:
+    friend class JsonRef;
     friend class JsonTreeReader;
+    friend class NodeArena;
 
     using List = std::vector<JsonRef>;
     using Text = std::optional<std::string>;
@@ -184,6 +187,10 @@ private:
     [[no_unique_address]] Storage value_;
     /// Only for a node that has been written into a cached text.
     mutable std::unique_ptr<CacheLinks> cache_;
+    /// Counted by `JsonRef`.
+    mutable std::atomic<std::uint32_t> shares_ = 0;
+    /// Made by a `NodeArena`, and given back to it.
+    bool inArena_ = false;
 };
 
 template <class T>

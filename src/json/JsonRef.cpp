@@ -3,27 +3,41 @@
 #include "engine/base/Error.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "json/JsonData.h"
+#include "json/NodeArena.h"
 
 namespace overture {
 
-JsonRef::JsonRef(double value) : node_(std::make_shared<JsonData>(value)) {}
-JsonRef::JsonRef(std::int32_t value) : node_(std::make_shared<JsonData>(value)) {}
-JsonRef::JsonRef(std::int64_t value) : node_(std::make_shared<JsonData>(value)) {}
-JsonRef::JsonRef(std::string text) : node_(std::make_shared<JsonData>(std::move(text))) {}
-JsonRef::JsonRef(const char* text) : node_(std::make_shared<JsonData>(text)) {}
+JsonRef::JsonRef(double value) : JsonRef(new JsonData(value)) {}
+JsonRef::JsonRef(std::int32_t value) : JsonRef(new JsonData(value)) {}
+JsonRef::JsonRef(std::int64_t value) : JsonRef(new JsonData(value)) {}
+JsonRef::JsonRef(std::string text) : JsonRef(new JsonData(std::move(text))) {}
+JsonRef::JsonRef(const char* text) : JsonRef(new JsonData(text)) {}
 
 JsonRef JsonRef::MakeFlag(bool value) {
-    return std::make_shared<JsonData>(value);
+    return JsonRef(new JsonData(value));
 }
 
 JsonRef JsonRef::New() {
-    return std::make_shared<JsonData>();
+    return JsonRef(new JsonData());
 }
 
 JsonRef JsonRef::Wrap(const Value& value) {
     if (value.IsNull()) return nullptr;
     if (const auto* node = value.TryAs<JsonRef>()) return *node;
-    return std::make_shared<JsonData>(value);
+    return JsonRef(new JsonData(value));
+}
+
+void JsonRef::Share(JsonData* node) noexcept {
+    node->shares_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void JsonRef::Unshare(JsonData* node) noexcept {
+    if (node->shares_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (node->inArena_) {
+        NodeArena::Free(node);
+    } else {
+        delete node;
+    }
 }
 
 JsonRef JsonRef::operator[](std::string_view key) const {

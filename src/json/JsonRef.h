@@ -3,7 +3,6 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +14,7 @@ namespace overture {
 class JsonData;
 
 /// Shares a node of a JSON tree. JSON null is the reference without a node; using that one as a node
-/// throws `NullValueError`.
+/// throws `NullValueError`. A node lives while it has a reference, and may be dropped on any thread.
 ///
 ///     JsonRef reward = JsonRef::New();
 ///     reward->Set("coins", 30);
@@ -24,7 +23,18 @@ class JsonRef {
 public:
     JsonRef() = default;
     JsonRef(std::nullptr_t) {}
-    JsonRef(std::shared_ptr<JsonData> node) : node_(std::move(node)) {}
+    JsonRef(const JsonRef& other) noexcept : node_(other.node_) {
+        if (node_) Share(node_);
+    }
+    JsonRef(JsonRef&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+    JsonRef& operator=(const JsonRef& other) noexcept { return *this = JsonRef(other); }
+    JsonRef& operator=(JsonRef&& other) noexcept {
+        std::swap(node_, other.node_);
+        return *this;
+    }
+    ~JsonRef() {
+        if (node_) Unshare(node_);
+    }
 
     /// Each makes a new node of its kind. A flag must be a `bool` itself, so that a pointer, which would
     /// convert to one, does not compile.
@@ -42,13 +52,13 @@ public:
     /// Null and nodes stay what they are; any other value becomes a node as in `JsonData(Value)`.
     static JsonRef Wrap(const Value& value);
 
-    JsonData* Get() const { return node_.get(); }
+    JsonData* Get() const { return node_; }
     /// Whether there is a node. For the value of a flag, ask the node.
     explicit operator bool() const { return node_ != nullptr; }
 
     JsonData* operator->() const {
         if (!node_) ThrowNull();
-        return node_.get();
+        return node_;
     }
     JsonData& operator*() const { return *operator->(); }
 
@@ -59,10 +69,18 @@ public:
     bool operator==(const JsonRef&) const = default;
 
 private:
+    friend class NodeArena;
+
+    /// Takes the first share of a node that has none.
+    explicit JsonRef(JsonData* node) noexcept : node_(node) { Share(node); }
+
+    static void Share(JsonData* node) noexcept;
+    /// Destroys the node with its last share.
+    static void Unshare(JsonData* node) noexcept;
     static JsonRef MakeFlag(bool value);
     [[noreturn]] static void ThrowNull();
 
-    std::shared_ptr<JsonData> node_;
+    JsonData* node_ = nullptr;
 };
 
 }  // namespace overture

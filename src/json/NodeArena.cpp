@@ -2,19 +2,30 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <new>
 
 #include "json/JsonData.h"
 
 namespace overture {
+namespace {
 
-struct NodeArena::Block {
-    static constexpr std::size_t kSlots = 48;
+/// A block is aligned to its size, so that a node finds its block from its own address.
+constexpr std::size_t kBlockBytes = 4096;
 
-    /// A node, and what `std::allocate_shared` keeps beside it.
+}  // namespace
+
+struct alignas(kBlockBytes) NodeArena::Block {
     struct alignas(JsonData) Slot {
-        std::array<std::byte, sizeof(JsonData) + 4 * sizeof(void*)> bytes;
+        std::array<std::byte, sizeof(JsonData)> bytes;
     };
+    static constexpr std::size_t kSlots = (kBlockBytes - 2 * sizeof(std::size_t)) / sizeof(Slot);
+
+    static Block* Of(JsonData* node) {
+        return std::bit_cast<Block*>(std::bit_cast<std::uintptr_t>(node) & ~(kBlockBytes - 1));
+    }
 
     /// Gives up shares of the block, and frees it with the last.
     void Release(std::size_t count) {
@@ -27,33 +38,22 @@ struct NodeArena::Block {
     std::array<Slot, kSlots> slots;
 };
 
-template <class T>
-struct NodeArena::SlotAllocator {
-    using value_type = T;
-
-    explicit SlotAllocator(Block* block) : block(block) {}
-    template <class Other>
-    SlotAllocator(const SlotAllocator<Other>& other) : block(other.block) {}
-
-    T* allocate(std::size_t) {
-        static_assert(sizeof(T) <= sizeof(Block::Slot) && alignof(T) <= alignof(Block::Slot));
-        return reinterpret_cast<T*>(&block->slots[block->used++]);
-    }
-    void deallocate(T*, std::size_t) { block->Release(1); }
-    bool operator==(const SlotAllocator&) const = default;
-
-    Block* block;
-};
-
 NodeArena::~NodeArena() {
     if (block_) block_->Release(Block::kSlots - block_->used);
 }
 
 JsonRef NodeArena::MakeNode() {
     if (!block_) block_ = new Block;
-    JsonRef node = std::allocate_shared<JsonData>(SlotAllocator<JsonData>(block_));
+    auto* node = new (&block_->slots[block_->used++]) JsonData();
+    node->inArena_ = true;
     if (block_->used == Block::kSlots) block_ = nullptr;
-    return node;
+    return JsonRef(node);
+}
+
+void NodeArena::Free(JsonData* node) noexcept {
+    Block* block = Block::Of(node);
+    node->~JsonData();
+    block->Release(1);
 }
 
 }  // namespace overture

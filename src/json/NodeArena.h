@@ -16,11 +16,11 @@ public:
     ~NodeArena();
 
     JsonRef MakeNode();
+    /// Destroys a node that an arena made, once it has no share left.
+    static void Free(JsonData* node) noexcept;
 
 private:
     struct Block;
-    template <class T>
-    struct SlotAllocator;
 
     Block* block_ = nullptr;
 };
