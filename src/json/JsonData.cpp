@@ -85,9 +85,7 @@ std::int64_t JsonData::GetLong() const {
 }
 
 const std::string& JsonData::GetString() const {
-    static const std::string kEmpty;
-    const Text& text = Held<Text>(value_, "JsonData instance doesn't hold a string");
-    return text ? *text : kEmpty;
+    return Held<std::string>(value_, "JsonData instance doesn't hold a string");
 }
 
 std::int64_t JsonData::ToLong() const {
@@ -128,7 +126,7 @@ JsonData::operator std::int64_t() const {
 }
 
 JsonData::operator std::string() const {
-    return Held<Text, InvalidCastError>(value_, "Instance of JsonData doesn't hold a string").value_or("");
+    return Held<std::string, InvalidCastError>(value_, "Instance of JsonData doesn't hold a string");
 }
 
 int JsonData::Count() const {
@@ -252,7 +250,7 @@ bool JsonData::Equals(const JsonRef& other) const {
     switch (GetJsonType()) {
         case JsonType::Object:
         case JsonType::Array: return other.Get() == this;
-        case JsonType::String: return std::get<Text>(value_) == std::get<Text>(other->value_);
+        case JsonType::String: return noText_ == other->noText_ && GetString() == other->GetString();
         case JsonType::Int:
         case JsonType::Long: return ToLong() == other->ToLong();
         case JsonType::Double:
@@ -309,7 +307,7 @@ void JsonData::Write(JsonWriter& writer, int depth, const std::shared_ptr<Cached
             std::ranges::for_each(std::get<List>(value_), writeChild);
             writer.WriteArrayEnd();
             break;
-        case JsonType::String: std::get<Text>(value_) ? writer.Write(GetString()) : writer.WriteNull(); break;
+        case JsonType::String: noText_ ? writer.WriteNull() : writer.Write(GetString()); break;
         case JsonType::Int:
         case JsonType::Long: writer.Write(ToLong()); break;
         case JsonType::Double: writer.Write(GetDouble()); break;

@@ -37,9 +37,9 @@ public:
     explicit JsonData(double value) : value_(value) {}
     explicit JsonData(std::int32_t value) : value_(value) {}
     explicit JsonData(std::int64_t value) : value_(value) {}
-    explicit JsonData(std::string text) : value_(Text(std::move(text))) {}
+    explicit JsonData(std::string text) : value_(std::move(text)) {}
     /// A null pointer gives a `String` without a text.
-    explicit JsonData(const char* text) : value_(text ? Text(text) : Text()) {}
+    explicit JsonData(const char* text) : value_(std::string(text ? text : "")), noText_(!text) {}
     /// Throws `ArgumentError` unless the value is of exactly one of the types above.
     explicit JsonData(const Value& value);
     JsonData(const JsonData&) = delete;
@@ -83,7 +83,10 @@ public:
     void SetDouble(double value) { Changed().emplace<double>(value); }
     void SetInt(std::int32_t value) { Changed().emplace<std::int32_t>(value); }
     void SetLong(std::int64_t value) { Changed().emplace<std::int64_t>(value); }
-    void SetString(std::optional<std::string> text) { Changed().emplace<Text>(std::move(text)); }
+    void SetString(std::optional<std::string> text) {
+        Changed().emplace<std::string>(std::move(text).value_or(""));
+        noText_ = !text;
+    }
 
     // Arrays and objects alike, by position.
 
@@ -157,8 +160,8 @@ private:
     using List = std::vector<JsonRef>;
     using Text = std::optional<std::string>;
     /// In the order of `JsonType`.
-    using Storage =
-        std::variant<std::monostate, JsonMembers, List, Text, std::int32_t, std::int64_t, double, bool>;
+    using Storage = std::variant<std::monostate, JsonMembers, List, std::string, std::int32_t, std::int64_t,
+                                 double, bool>;
 
     struct CachedText;
     /// A node does not know its parents, and may have several, in several trees. So each node that went
@@ -191,6 +194,8 @@ private:
     mutable std::atomic<std::uint32_t> shares_ = 0;
     /// Made by a `NodeArena`, and given back to it.
     bool inArena_ = false;
+    /// A `String` without a text, beside an empty one.
+    bool noText_ = false;
 };
 
 template <class T>

@@ -18,7 +18,10 @@ void JsonTreeReader::ReadInto(JsonData& node) {
     switch (reader_.Token()) {
         case JsonToken::ObjectStart: ReadMembers(node); break;
         case JsonToken::ArrayStart: ReadElements(node); break;
-        case JsonToken::String: node.Changed().emplace<JsonData::Text>(std::in_place, reader_.Text()); break;
+        case JsonToken::String:
+            node.Changed().emplace<std::string>(reader_.Text());
+            node.noText_ = false;
+            break;
         case JsonToken::Int: node.SetInt(static_cast<std::int32_t>(reader_.Integer())); break;
         case JsonToken::Long: node.SetLong(reader_.Integer()); break;
         case JsonToken::Double: node.SetDouble(reader_.Double()); break;
