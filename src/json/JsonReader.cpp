@@ -123,12 +123,14 @@ inline void JsonReader::ReadString(JsonToken token) {
 
 inline void JsonReader::ReadNumber() {
     text_ = lexer_.NumberText();
-    if (lexer_.NumberIsWhole() && ReadExactly(text_, integer_)) {
-        token_ = std::in_range<std::int32_t>(integer_) ? JsonToken::Int : JsonToken::Long;
-    } else {
-        double_ = ReadDouble(text_);
-        token_ = JsonToken::Double;
+    switch (lexer_.NumberKindOf()) {
+        case Lexer::NumberKind::Integer: integer_ = lexer_.IntegerValue(); break;
+        case Lexer::NumberKind::Double: double_ = lexer_.DoubleValue(); break;
+        case Lexer::NumberKind::Other: double_ = ReadDouble(text_); break;
     }
+    token_ = lexer_.NumberKindOf() != Lexer::NumberKind::Integer ? JsonToken::Double
+             : std::in_range<std::int32_t>(integer_)             ? JsonToken::Int
+                                                                 : JsonToken::Long;
 }
 
 inline void JsonReader::Enter(JsonToken token, Expect first) {

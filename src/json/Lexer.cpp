@@ -1,9 +1,16 @@
 #include "json/Lexer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/Strings.h"
 #include "json/JsonException.h"
@@ -11,18 +18,65 @@
 namespace overture {
 namespace {
 
-/// Strings are scanned a word at a time.
-using Word = std::uint64_t;
-static_assert(std::endian::native == std::endian::little);
-
 constexpr char32_t kEndOfInput = 0xFFFF;
 
-/// Marks the high bit of the word's first byte that equals `byte`. Later marks mean nothing.
-constexpr Word Mark(Word word, char byte) {
-    constexpr Word kOnes = ~Word{0} / 0xFF;
-    const Word difference = word ^ (kOnes * static_cast<unsigned char>(byte));
-    return (difference - kOnes) & ~difference & (kOnes << 7);
+// Texts are scanned a block at a time: 16 bytes where SSE2 is sure to be there, else a 64-bit word.
+#if defined(__SSE2__)
+constexpr std::size_t kBlock = 16;
+
+/// The positions, one bit each, of the block's bytes that a string's plain run stops at: the quote, a
+/// backslash, a zero byte, and any byte beyond ASCII.
+unsigned Stops(const char* block, char quote) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    const __m128i ends =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(quote)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+    const __m128i stops = _mm_or_si128(_mm_or_si128(ends, _mm_cmpeq_epi8(bytes, _mm_setzero_si128())), bytes);
+    return static_cast<unsigned>(_mm_movemask_epi8(stops));
 }
+
+/// Copies a whole block, which may overlap the next block to be read but not the one being read.
+void CopyBlock(char* out, const char* block) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(block)));
+}
+
+int FirstOf(unsigned marks) {
+    return std::countr_zero(marks);
+}
+#else
+constexpr std::size_t kBlock = 8;
+using Word = std::uint64_t;
+static_assert(std::endian::native == std::endian::little);
+constexpr Word kOnes = ~Word{0} / 0xFF;
+constexpr Word kHighBits = kOnes << 7;
+
+Word Load(const char* block) {
+    Word word;
+    std::memcpy(&word, block, sizeof word);
+    return word;
+}
+
+/// The high bit of each byte that equals `byte`, exact up to the first.
+constexpr Word Mark(Word word, char byte) {
+    const Word difference = word ^ (kOnes * static_cast<unsigned char>(byte));
+    return (difference - kOnes) & ~difference & kHighBits;
+}
+
+Word Stops(const char* block, char quote) {
+    const Word word = Load(block);
+    return Mark(word, quote) | Mark(word, '\\') | Mark(word, '\0') | (word & kHighBits);
+}
+
+void CopyBlock(char* out, const char* block) {
+    Word word;
+    std::memcpy(&word, block, sizeof word);
+    std::memcpy(out, &word, sizeof word);
+}
+
+int FirstOf(Word marks) {
+    return std::countr_zero(marks) / 8;
+}
+#endif
 
 constexpr bool IsDigit(char character) {
     return character >= '0' && character <= '9';
@@ -40,19 +94,61 @@ constexpr bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit < 0xE000;
 }
 
+constexpr bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+/// Past the well-formed UTF-8 character that starts with a byte above ASCII; null if it is malformed. Reads
+/// at most four bytes, which zero bytes behind the text make safe, since a zero byte ends any character.
+const unsigned char* PastCharacter(const unsigned char* at) {
+    const unsigned char lead = at[0];
+    if (lead < 0xC2) return nullptr;
+    if (lead < 0xE0) return IsContinuation(at[1]) ? at + 2 : nullptr;
+    // Neither surrogates, nor a character that fewer bytes could spell, nor one beyond U+10FFFF.
+    const unsigned char lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (at[1] < lowest || at[1] > highest || !IsContinuation(at[2])) return nullptr;
+    if (lead < 0xF0) return at + 3;
+    return lead < 0xF5 && IsContinuation(at[3]) ? at + 4 : nullptr;
+}
+
+constexpr std::size_t kPadding = 2 * kBlock;
+
+/// Long enough never to be kept inside the string object, so that moving it moves no character.
 std::string PaddedCopy(std::string_view text) {
     std::string copy;
-    copy.reserve(text.size() + sizeof(Word));
-    copy = text;
-    if (!engine::IsValidUtf8(copy)) copy = engine::ValidUtf8(copy);
-    copy.append(sizeof(Word), '\0');
+    copy.reserve(text.size() + kPadding);
+    copy.append(text).append(kPadding, '\0');
     return copy;
 }
+
+/// For each letter that may follow a backslash, what the escape stands for; zero for any other byte.
+constexpr std::array<char, 256> kEscapeMeanings = [] {
+    std::array<char, 256> escapes{};
+    for (const char same : {'"', '\'', '/', '\\'}) escapes[same] = same;
+    escapes['b'] = '\b';
+    escapes['f'] = '\f';
+    escapes['n'] = '\n';
+    escapes['r'] = '\r';
+    escapes['t'] = '\t';
+    return escapes;
+}();
+
+/// Powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowers = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 }  // namespace
 
 Lexer::Lexer(std::string_view text)
-    : text_(PaddedCopy(text)), cursor_(text_.data()), end_(cursor_ + text_.size() - sizeof(Word)) {}
+    : text_(PaddedCopy(text)), cursor_(text_.data()), end_(cursor_ + text_.size() - kPadding) {}
 
 ParserToken Lexer::ScanToken() {
     if (IsDigit(*cursor_)) return ScanNumber();
@@ -82,39 +178,73 @@ ParserToken Lexer::ScanToken() {
 
 ParserToken Lexer::ScanNumber() {
     const char* start = cursor_;
-    if (*cursor_ == '-') ++cursor_;
+    const bool negative = *cursor_ == '-';
+    if (negative) ++cursor_;
+
+    // The digits are gathered while they are passed; past 19 of them the value is left to the caller.
+    Digits digits;
     if (*cursor_ != '0') {
-        SkipDigits();
+        SkipDigits(digits);
     } else if (++cursor_ == end_) {
         RefuseCharacter();
     }
-
-    const char* endOfWhole = cursor_;
+    const bool isWhole = *cursor_ != '.' && *cursor_ != 'e' && *cursor_ != 'E';
+    int exponent = 0;
     if (*cursor_ == '.') {
-        ++cursor_;
-        SkipDigits();
+        const char* fraction = ++cursor_;
+        SkipDigits(digits);
+        exponent -= static_cast<int>(cursor_ - fraction);
     }
+    bool exponentIsSound = true;
     if (*cursor_ == 'e' || *cursor_ == 'E') {
         ++cursor_;
-        const bool hasSign = *cursor_ == '+' || *cursor_ == '-';
+        const bool isNegative = *cursor_ == '-';
+        const bool hasSign = isNegative || *cursor_ == '+';
         if (hasSign) ++cursor_;
         // A sign without digits is still a number token; the reader refuses it as a whole.
-        if (!hasSign || IsDigit(*cursor_)) SkipDigits();
+        exponentIsSound = IsDigit(*cursor_);
+        if (!hasSign || exponentIsSound) {
+            Digits power;
+            SkipDigits(power);
+            exponentIsSound = power.count <= 4;
+            exponent += isNegative ? -static_cast<int>(power.value) : static_cast<int>(power.value);
+        }
     }
 
     const char next = *cursor_;
     if (next != ',' && next != ']' && next != '}' && !IsSpace(next) && cursor_ != end_) RefuseCharacter();
     number_ = {start, cursor_};
-    numberIsWhole_ = cursor_ == endOfWhole;
+    numberKind_ = NumberKind::Other;
+    if (isWhole) {
+        const std::uint64_t limit = std::uint64_t{std::numeric_limits<std::int64_t>::max()} + negative;
+        if (digits.count <= 19 && digits.value <= limit) {
+            numberKind_ = NumberKind::Integer;
+            integer_ = static_cast<std::int64_t>(negative ? 0 - digits.value : digits.value);
+        }
+    } else if (exponentIsSound && digits.count <= 19 && digits.value <= std::uint64_t{1} << 53 &&
+               std::abs(exponent) < std::ssize(kExactPowers)) {
+        // Both are exact, so the one rounding of the product or quotient gives the nearest double.
+        const double value = static_cast<double>(digits.value);
+        double_ = exponent < 0 ? value / kExactPowers[-exponent] : value * kExactPowers[exponent];
+        if (negative) double_ = -double_;
+        numberKind_ = NumberKind::Double;
+    }
     return ParserToken::Number;
 }
 
-void Lexer::SkipDigits() {
+void Lexer::SkipDigits(Digits& digits) {
     if (!IsDigit(*cursor_)) RefuseCharacter();
-    char* at = cursor_;
-    while (IsDigit(*++at)) {
+    const char* at = cursor_;
+    // Zeros before the first other digit take no place among the 19.
+    if (digits.value == 0) {
+        while (*at == '0') ++at;
     }
-    cursor_ = at;
+    std::uint64_t value = digits.value;
+    const char* first = at;
+    for (; IsDigit(*at); ++at) value = value * 10 + static_cast<unsigned>(*at - '0');
+    digits.value = value;
+    digits.count += static_cast<int>(at - first);
+    cursor_ = const_cast<char*>(at);
 }
 
 ParserToken Lexer::ScanWord(std::string_view word, ParserToken token) {
@@ -136,47 +266,80 @@ void Lexer::SkipComment() {
 
 bool Lexer::TakeString(std::string_view& content) {
     const char quote = cursor_[-1];
-    char* const start = cursor_;
-    SkipPlainCharacters(quote);
-
-    // An escape is longer than what it stands for, so the content closes up behind the cursor.
+    char* start = cursor_;
+    // Until the first escape, the content is where it was read.
     char* out = cursor_;
-    while (*cursor_ != quote) {
-        if (cursor_ == end_) return false;
-        if (*cursor_ != '\\') {
-            *out++ = *cursor_++;
-        } else if (!TakeEscape(out)) {
+    for (;;) {
+        TakePlainCharacters(quote, out);
+        if (*cursor_ == quote) break;
+        if (*cursor_ == '\\') {
+            if (!TakeEscape(out)) return false;
+        } else if (static_cast<unsigned char>(*cursor_) >= 0x80) {
+            TakeCharacters(start, out);
+        } else if (cursor_ == end_) {
             return false;
+        } else {
+            *out++ = *cursor_++;
         }
-        const char* run = cursor_;
-        SkipPlainCharacters(quote);
-        std::memmove(out, run, cursor_ - run);
-        out += cursor_ - run;
     }
     ++cursor_;
     content = {start, out};
     return true;
 }
 
-void Lexer::SkipPlainCharacters(char quote) {
-    for (char* at = cursor_;; at += sizeof(Word)) {
-        Word word;
-        std::memcpy(&word, at, sizeof word);
-        if (const Word marks = Mark(word, quote) | Mark(word, '\\') | Mark(word, '\0')) {
-            cursor_ = at + std::countr_zero(marks) / 8;
-            return;
-        }
+void Lexer::TakePlainCharacters(char quote, char*& out) {
+    auto stops = Stops(cursor_, quote);
+    if (out == cursor_) {
+        while (!stops) stops = Stops(cursor_ += kBlock, quote);
+        cursor_ += FirstOf(stops);
+        out = cursor_;
+        return;
     }
+    // A whole block that is stored behind the cursor overwrites only what has been read.
+    for (; !stops; stops = Stops(cursor_, quote)) {
+        CopyBlock(out, cursor_);
+        out += kBlock;
+        cursor_ += kBlock;
+    }
+    const int plain = FirstOf(stops);
+    std::memmove(out, cursor_, plain);
+    out += plain;
+    cursor_ += plain;
+}
+
+void Lexer::TakeCharacters(char*& start, char*& out) {
+    const auto* next = reinterpret_cast<const unsigned char*>(cursor_);
+    do {
+        next = PastCharacter(next);
+        if (!next) return Repair(start, out);
+    } while (*next >= 0x80);
+    const auto size = reinterpret_cast<const char*>(next) - cursor_;
+    if (out != cursor_) std::memmove(out, cursor_, size);
+    out += size;
+    cursor_ += size;
+}
+
+void Lexer::Repair(char*& start, char*& out) {
+    std::string repaired;
+    repaired.reserve(out - start + (end_ - cursor_) * 3 + kPadding);
+    repaired.append(start, out);
+    const std::size_t done = repaired.size();
+    engine::AppendValidUtf8(repaired, {cursor_, end_});
+    repaired.append(kPadding, '\0');
+    // What has been handed out stays where it is.
+    retired_.push_back(std::move(text_));
+    text_ = std::move(repaired);
+    start = text_.data();
+    cursor_ = out = start + done;
+    end_ = text_.data() + text_.size() - kPadding;
 }
 
 bool Lexer::TakeEscape(char*& out) {
-    constexpr std::string_view kLetters = "\"'/\\bfnrt";
-    constexpr std::string_view kMeanings = "\"'/\\\b\f\n\r\t";
     if (cursor_[1] != 'u') {
-        const std::size_t found = kLetters.find(*++cursor_);
-        if (found == std::string_view::npos) RefuseCharacter();
+        const char meaning = kEscapeMeanings[static_cast<unsigned char>(*++cursor_)];
+        if (!meaning) RefuseCharacter();
         ++cursor_;
-        *out++ = kMeanings[found];
+        *out++ = meaning;
         return true;
     }
 

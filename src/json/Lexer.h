@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace overture {
 
@@ -26,8 +27,8 @@ enum class ParserToken : std::int32_t {
 /// Cuts a text into the tokens that `JsonReader` parses. Throws `JsonException` at a character that cannot
 /// stand where it does.
 ///
-/// It works on a copy of the text in which malformed UTF-8 has become U+FFFD. Escapes are resolved within
-/// that copy, so every view that it hands out is good for as long as it lives.
+/// It works on a copy of the text. Escapes are resolved within that copy, and malformed UTF-8 in a string
+/// becomes U+FFFD, so every view that it hands out is good for as long as it lives.
 class Lexer {
 public:
     explicit Lexer(std::string_view text);
@@ -54,27 +55,47 @@ public:
     /// The content up to the closing quote, which is consumed. False if the input ends first.
     bool TakeString(std::string_view& content);
 
-    /// Of the last `Number`: its text, and whether that has neither a fraction nor an exponent.
+    /// Of the last `Number`: its text, and its value where it is spelled as an integer that fits 64 signed
+    /// bits, or as a decimal that a double holds exactly with a power of ten that one holds too. Any other
+    /// number is left to the caller, with its text.
     std::string_view NumberText() const { return number_; }
-    bool NumberIsWhole() const { return numberIsWhole_; }
+    enum class NumberKind : std::uint8_t { Integer, Double, Other };
+    NumberKind NumberKindOf() const { return numberKind_; }
+    std::int64_t IntegerValue() const { return integer_; }
+    double DoubleValue() const { return double_; }
 
 private:
     ParserToken ScanToken();
     ParserToken ScanNumber();
     ParserToken ScanWord(std::string_view word, ParserToken token);
     void SkipComment();
-    void SkipDigits();
-    void SkipPlainCharacters(char quote);
+    struct Digits {
+        std::uint64_t value = 0;
+        /// Without the zeros before the first other digit.
+        int count = 0;
+    };
+    void SkipDigits(Digits& digits);
+    /// These move the cursor over part of a string, and put what it stands for at `out`. From the first
+    /// escape on, what is read is longer than what it stands for, so the content closes up behind the cursor.
+    void TakePlainCharacters(char quote, char*& out);
+    void TakeCharacters(char*& start, char*& out);
     bool TakeEscape(char*& out);
     bool TakeUnit(char32_t& unit);
+    /// At the first malformed UTF-8, continues on a copy of the rest of the text in which it has become
+    /// U+FFFD, with the string's content so far in front.
+    void Repair(char*& start, char*& out);
     [[noreturn]] void RefuseCharacter() const;
 
     /// Ends in a run of zero bytes, at which every scan stops without a test of its own.
     std::string text_;
+    /// Texts that were repaired and replaced, kept for the views into them.
+    std::vector<std::string> retired_;
     char* cursor_;
     const char* end_;
     std::string_view number_;
-    bool numberIsWhole_ = false;
+    NumberKind numberKind_ = NumberKind::Other;
+    std::int64_t integer_ = 0;
+    double double_ = 0;
 };
 
 }  // namespace overture

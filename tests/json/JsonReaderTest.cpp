@@ -1,3 +1,5 @@
+#include <charconv>
+#include <random>
 #include <sstream>
 
 #include "engine/reflect/TypeBuilder.h"
@@ -42,6 +44,92 @@ TEST(JsonReader, GivesTokensWithTheirValues) {
         {"[\"a\xFF\",\"\xE4\xB8\"]", "[ s:a\uFFFD s:\uFFFD\uFFFD ]"},
     };
     for (const auto& [text, tokens] : cases) EXPECT_EQ(Tokens(text), tokens) << text;
+}
+
+/// Strings made of pieces whose meanings are known, some of them malformed UTF-8, in runs that end anywhere
+/// within or across the blocks in which strings are scanned, before and after the first escape.
+TEST(JsonReader, TakesEveryStringWhateverItHolds) {
+    const std::pair<std::string, std::string> pieces[] = {
+        {"a", "a"},
+        {"0123456789abcdefghijklmnopqrstuvwxyz", "0123456789abcdefghijklmnopqrstuvwxyz"},
+        {"中", "中"},
+        {"é", "é"},
+        {"😀", "😀"},
+        {R"(\n)", "\n"},
+        {R"(\")", "\""},
+        {R"(\\)", "\\"},
+        {R"(\u0041)", "A"},
+        {R"(\ud83d\ude00)", "😀"},
+        {"\xFF", "\uFFFD"},
+        {"\xE4\xB8", "\uFFFD\uFFFD"},
+        {"\xC0\x80", "\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xF0\x9F\x98", "\uFFFD\uFFFD\uFFFD"},
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        std::string text = "[", expected = "[";
+        for (int string = 0; string < 3; ++string) {
+            text += string ? ",\"" : "\"";
+            expected += " s:";
+            for (auto count = random() % 12; count > 0; --count) {
+                const auto& [raw, meaning] = pieces[random() % std::size(pieces)];
+                text += raw;
+                expected += meaning;
+            }
+            text += '"';
+        }
+        EXPECT_EQ(Tokens(text + "]"), expected + " ]") << text;
+    }
+}
+
+/// Numbers that fit the fast ways and numbers that do not: each reads as the integer that it spells, or as
+/// the nearest double.
+TEST(JsonReader, ReadsEveryNumberExactly) {
+    std::mt19937 random(11);
+    const auto digits = [&](unsigned count) {
+        std::string text;
+        for (unsigned i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    std::vector<std::string> numbers = {"9007199254740992.5",
+                                        "9007199254740993.0",
+                                        "9223372036854775807",
+                                        "-9223372036854775808",
+                                        "-9223372036854775809",
+                                        "18446744073709551616",
+                                        "0.1e23",
+                                        "1e22",
+                                        "1e23",
+                                        "4.9e-324",
+                                        "0.000000000000000000001"};
+    for (int round = 0; round < 3000; ++round) {
+        std::string number = random() % 2 ? "-" : "";
+        number += static_cast<char>('1' + random() % 9) + digits(random() % 21);
+        if (random() % 4 == 0) number = number.substr(0, number.size() - 1) + "0";
+        if (random() % 2) number += "." + digits(1 + random() % 20);
+        if (random() % 3 == 0) number += (random() % 2 ? "e" : "E-") + std::to_string(random() % 40);
+        numbers.push_back(number);
+    }
+    for (const std::string& number : numbers) {
+        JsonReader reader("[" + number + "]");
+        reader.Read();
+        ASSERT_TRUE(reader.Read()) << number;
+        const char* end = number.data() + number.size();
+        std::int64_t integer = 0;
+        if (const auto read = std::from_chars(number.data(), end, integer);
+            read.ec == std::errc() && read.ptr == end) {
+            EXPECT_EQ(reader.Token(), std::in_range<std::int32_t>(integer) ? JsonToken::Int : JsonToken::Long)
+                << number;
+            EXPECT_EQ(reader.Integer(), integer) << number;
+        } else {
+            double expected = 0;
+            std::from_chars(number.data(), end, expected);
+            EXPECT_EQ(reader.Token(), JsonToken::Double) << number;
+            EXPECT_EQ(reader.Double(), expected) << number;
+        }
+    }
 }
 
 TEST(JsonReader, NamesWhatItRefuses) {
