@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <ostream>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <fmt/format.h>
 
@@ -28,6 +34,60 @@ constexpr std::array<char, 256> kEscapes = [] {
     return escapes;
 }();
 
+/// Whether the byte may need an escape: the quote, the backslash and every control character.
+constexpr bool NeedsLook(char byte) {
+    return byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < 0x20;
+}
+
+using Word = std::uint64_t;
+static_assert(std::endian::native == std::endian::little);
+constexpr Word kOnes = ~Word{0} / 0xFF;
+
+/// The high bit of each byte of the eight at `at` that may need an escape, exact up to the first.
+Word Looks(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    const auto equal = [word](char byte) {
+        const Word difference = word ^ (kOnes * static_cast<unsigned char>(byte));
+        return (difference - kOnes) & ~difference;
+    };
+    return (equal('"') | equal('\\') | ((word - kOnes * 0x20) & ~word)) & (kOnes << 7);
+}
+
+#if defined(__SSE2__)
+/// The same for the sixteen bytes at `at`, a bit each.
+unsigned Looks16(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+    const __m128i quote = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+    const __m128i backslash = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
+}
+#endif
+
+/// The first byte from `at` on that may need an escape, or `end`. Where a last block would reach past the
+/// end, it is read from the end backwards instead, over bytes that were found to need nothing.
+const char* FindLook(const char* at, const char* end) {
+#if defined(__SSE2__)
+    if (end - at >= 16) {
+        for (; end - at > 16; at += 16) {
+            if (const unsigned looks = Looks16(at)) return at + std::countr_zero(looks);
+        }
+        const unsigned looks = Looks16(end - 16) >> (16 - (end - at));
+        return looks ? at + std::countr_zero(looks) : end;
+    }
+#endif
+    if (end - at >= 8) {
+        for (; end - at > 8; at += 8) {
+            if (const Word looks = Looks(at)) return at + std::countr_zero(looks) / 8;
+        }
+        const Word looks = Looks(end - 8) >> (8 * (8 - (end - at)));
+        return looks ? at + std::countr_zero(looks) / 8 : end;
+    }
+    while (at != end && !NeedsLook(*at)) ++at;
+    return at;
+}
+
 [[noreturn]] void Refuse(const char* reason) {
     throw JsonException(reason);
 }
@@ -38,8 +98,42 @@ std::string_view ViewOf(const fmt::format_int& digits) {
 
 }  // namespace
 
-void JsonOutput::WriteToStream(std::string_view text) {
-    if (!stream_->write(text.data(), std::ssize(text))) throw IoError("[JsonWriter] the stream has failed");
+void JsonOutput::Reserve(std::size_t size) {
+    if (text_) {
+        text_->reserve(text_->size() + size);
+    } else if (!stream_ && std::cmp_less(limit_ - at_, size)) {
+        const std::size_t written = at_ ? at_ - own_.data() : own_.size();
+        own_.resize(written + size);
+        own_.resize(own_.capacity());
+        at_ = own_.data() + written;
+        limit_ = own_.data() + own_.size();
+    }
+}
+
+const std::string& JsonOutput::OwnText() const {
+    if (at_) {
+        own_.resize(at_ - own_.data());
+        at_ = limit_ = own_.data() + own_.size();
+    }
+    return own_;
+}
+
+std::string JsonOutput::TakeOwnText() {
+    OwnText();
+    at_ = limit_ = nullptr;
+    return std::move(own_);
+}
+
+void JsonOutput::WriteSlowly(std::string_view text) {
+    if (text_) {
+        text_->append(text);
+    } else if (stream_) {
+        if (!stream_->write(text.data(), std::ssize(text)))
+            throw IoError("[JsonWriter] the stream has failed");
+    } else {
+        Reserve(text.size());
+        at_ = std::ranges::copy(text, at_).out;
+    }
 }
 
 void JsonWriter::SetIndentValue(int spaces) {
@@ -51,7 +145,7 @@ void JsonWriter::Reset() {
     hasReachedEnd_ = false;
     context_ = {};
     outer_.clear();
-    ownText_.clear();
+    output_.ClearOwnText();
 }
 
 void JsonWriter::Write(bool value) {
@@ -179,16 +273,17 @@ void JsonWriter::PutScalar(std::string_view text) {
 
 void JsonWriter::PutQuoted(std::string_view text) {
     output_.Write('"');
-    std::size_t written = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (const char escape = kEscapes[static_cast<unsigned char>(text[at])]) {
-            output_.Write(text.substr(written, at - written));
+    const char* const end = text.data() + text.size();
+    const char* written = text.data();
+    for (const char* at = FindLook(written, end); at != end; at = FindLook(at + 1, end)) {
+        if (const char escape = kEscapes[static_cast<unsigned char>(*at)]) {
+            output_.Write({written, at});
             output_.Write('\\');
             output_.Write(escape);
             written = at + 1;
         }
     }
-    output_.Write(text.substr(written));
+    output_.Write({written, end});
     output_.Write('"');
 }
 

@@ -1,28 +1,60 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace overture {
 
 class Decimal;
 
-/// Where a `JsonWriter` puts its characters: the end of a string, or a stream.
+/// Where a `JsonWriter` puts its characters: storage of its own, the end of a string, or a stream.
 class JsonOutput {
 public:
+    JsonOutput() = default;
     explicit JsonOutput(std::string& text) : text_(&text) {}
     explicit JsonOutput(std::ostream& stream) : stream_(&stream) {}
+    JsonOutput(const JsonOutput&) = delete;
+    JsonOutput& operator=(const JsonOutput&) = delete;
 
-    void Write(char character) { text_ ? text_->push_back(character) : WriteToStream({&character, 1}); }
-    void Write(std::string_view text) { text_ ? void(text_->append(text)) : WriteToStream(text); }
+    // Storage of its own is written through a cursor; anything else takes each piece as it comes.
+    void Write(char character) {
+        if (at_ != limit_) {
+            *at_++ = character;
+        } else {
+            WriteSlowly({&character, 1});
+        }
+    }
+    void Write(std::string_view text) {
+        if (std::cmp_less(text.size(), limit_ - at_)) {
+            at_ = std::ranges::copy(text, at_).out;
+        } else {
+            WriteSlowly(text);
+        }
+    }
+    /// Makes room for that many more characters, where that helps.
+    void Reserve(std::size_t size);
+
+    /// What has been written into storage of its own; empty for any other output.
+    const std::string& OwnText() const;
+    std::string TakeOwnText();
+    /// Forgets what has been written into storage of its own.
+    void ClearOwnText() {
+        if (at_) at_ = own_.data();
+    }
 
 private:
-    void WriteToStream(std::string_view text);
+    void WriteSlowly(std::string_view text);
 
+    /// Storage of its own is kept at its full capacity, and `at_` marks how much of it is written.
+    mutable std::string own_;
+    mutable char* at_ = nullptr;
+    mutable char* limit_ = nullptr;
     std::string* text_ = nullptr;
     std::ostream* stream_ = nullptr;
 };
@@ -33,7 +65,7 @@ private:
 class JsonWriter {
 public:
     /// Collects the text for `ToString`.
-    JsonWriter() : output_(ownText_) {}
+    JsonWriter() = default;
     /// These append to what they are given, which must outlive the writer. A failed stream is an `IoError`.
     explicit JsonWriter(std::string& text) : output_(text) {}
     explicit JsonWriter(std::ostream& stream) : output_(stream) {}
@@ -52,10 +84,12 @@ public:
 
     /// Makes the writer ready for another value, and drops the text that it has collected.
     void Reset();
+    /// Makes room for a text of that many more characters.
+    void Reserve(std::size_t size) { output_.Reserve(size); }
     /// The text collected so far; empty for a writer that was given its output.
-    const std::string& ToString() const { return ownText_; }
+    const std::string& ToString() const { return output_.OwnText(); }
     /// The same, moved out.
-    std::string TakeText() { return std::move(ownText_); }
+    std::string TakeText() { return output_.TakeOwnText(); }
 
     void Write(bool value);
     void Write(const Decimal& value);
@@ -103,7 +137,6 @@ private:
     void PutQuoted(std::string_view text);
     void PutSpaces(std::ptrdiff_t count);
 
-    std::string ownText_;
     JsonOutput output_;
     WriterContext context_;
     std::vector<WriterContext> outer_;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <random>
 #include <sstream>
 
 #include "json/JsonException.h"
@@ -81,6 +82,32 @@ TEST(JsonWriter, DoublesKeep15Digits) {
 
 TEST(JsonWriter, EscapesSparingly) {
     EXPECT_EQ(Written("\t\vé\"\\/\b\f\n\r."), "\"\\t\vé\\\"\\\\/\\b\\f\\n\\r.\"");
+}
+
+/// Texts of every length up to a few blocks, with what needs an escape and what looks as if it might
+/// anywhere in them; each one also in a writer whose output is already long.
+TEST(JsonWriter, EscapesEveryTextTheSameWhereverItsCharactersFall) {
+    constexpr std::string_view kAlphabet = "ab\"\\\b\t\n\f\r\v\x01\x1F \x7F\xC3\xA9\xFF";
+    std::mt19937 random(3);
+    JsonWriter longWriter;
+    longWriter.SetValidate(false);
+    std::string longExpected;
+    for (int round = 0; round < 2000; ++round) {
+        std::string text, expected = "\"";
+        for (auto length = random() % 48; length > 0; --length) {
+            const char character = kAlphabet[random() % kAlphabet.size()];
+            text += character;
+            constexpr std::string_view kEscaped = "\"\\\b\t\n\f\r", kLetters = "\"\\btnfr";
+            const std::size_t escape = kEscaped.find(character);
+            expected += escape == std::string_view::npos ? std::string(1, character)
+                                                         : std::string{'\\', kLetters[escape]};
+        }
+        expected += '"';
+        EXPECT_EQ(Written(text), expected) << text;
+        longWriter.Write(text);
+        longExpected += (round ? "," : "") + expected;
+    }
+    EXPECT_EQ(longWriter.ToString(), longExpected);
 }
 
 TEST(JsonWriter, RefusesWhatWouldNotBeJson) {
