@@ -38,8 +38,16 @@ std::string BasicJsonMapper::ToJson(const Value& value) {
     if (policy_.writesBareNull && IsNothing(value)) return "null";
     // A writer is cheaper to make than to share: no lock, no copy of the text, and an exporter may call in.
     JsonWriter writer;
-    ToJson(value, writer);
-    return writer.TakeText();
+    // The text of a type is mostly about as long as the last one was. Room for that spares copying a long
+    // text each time that it outgrows its storage, and a text that needs far less is given storage of its
+    // size.
+    const TypeLayout* layout = value.IsNull() ? nullptr : &layouts_.Of(value.GetType());
+    if (layout) writer.Reserve(layout->textSize.load(std::memory_order_relaxed) / 16 * 17);
+    ObjectWriter(writer, layouts_, exporters_, policy_).Write(value, layout);
+    std::string text = writer.TakeText();
+    if (layout) layout->textSize.store(text.size(), std::memory_order_relaxed);
+    if (text.capacity() / 2 > text.size()) text.shrink_to_fit();
+    return text;
 }
 
 void BasicJsonMapper::ToJson(const Value& value, JsonWriter& writer) {

@@ -21,7 +21,8 @@ public:
                  const MapperPolicy& policy)
         : writer_(writer), layouts_(layouts), exporters_(exporters), policy_(policy) {}
 
-    void Write(const Value& value) { WriteBoxed(value, nullptr, 0); }
+    /// `layout`, if given, is that of the value's type.
+    void Write(const Value& value, const TypeLayout* layout = nullptr) { WriteBoxed(value, layout, 0); }
 
 private:
     /// `likely` spares a look-up when the value is of the type that was declared for it.

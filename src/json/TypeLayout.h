@@ -88,6 +88,8 @@ struct TypeLayout {
     /// Of a record: its properties, then its fields.
     std::vector<MemberLayout> members;
     std::unordered_map<std::string_view, const MemberLayout*> membersByName;
+    /// The length of the last text that a value of this type was written as.
+    mutable std::atomic<std::size_t> textSize = 0;
 };
 
 /// Whether it is a flag, a character, a number or an enumeration.
