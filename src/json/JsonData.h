@@ -163,6 +163,8 @@ private:
     using Storage = std::variant<std::monostate, JsonMembers, List, std::string, std::int32_t, std::int64_t,
                                  double, bool>;
 
+    static constexpr std::uint8_t kOwnAllocation = 0xFF;
+
     struct CachedText;
     /// A node does not know its parents, and may have several, in several trees. So each node that went
     /// into a cached text knows that text instead, and outdates it when it changes.
@@ -192,8 +194,8 @@ private:
     mutable std::unique_ptr<CacheLinks> cache_;
     /// Counted by `JsonRef`.
     mutable std::atomic<std::uint32_t> shares_ = 0;
-    /// Made by a `NodeArena`, and given back to it.
-    bool inArena_ = false;
+    /// Where a `NodeArena` made the node, in its block; `kOwnAllocation` for a node made on its own.
+    std::uint8_t arenaSlot_ = kOwnAllocation;
     /// A `String` without a text, beside an empty one.
     bool noText_ = false;
 };

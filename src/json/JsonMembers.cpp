@@ -1,9 +1,17 @@
 #include "json/JsonMembers.h"
 
+#include <cstdint>
+
 namespace overture {
 namespace {
 
 constexpr std::size_t kMostMembersScanned = 32;
+
+std::size_t Sketch(std::string_view key) {
+    if (key.empty()) return 0;
+    return key.size() * 31 + static_cast<unsigned char>(key.front()) * 7 +
+           static_cast<unsigned char>(key.back());
+}
 
 }  // namespace
 
@@ -26,6 +34,31 @@ void JsonMembers::Insert(std::size_t position, std::string_view key, JsonRef val
     if (const auto present = PositionOf(key)) return SetAt(*present, std::move(value));
     members_.insert(members_.begin() + position, {std::string(key), std::move(value)});
     if (index_ || members_.size() > kMostMembersScanned) IndexFrom(position);
+}
+
+void JsonMembers::Assign(std::span<const std::string_view> keys, std::span<JsonRef> values) {
+    members_.clear();
+    index_.reset();
+    members_.reserve(keys.size());
+    if (keys.size() > kMostMembersScanned) {
+        for (std::size_t i = 0; i < keys.size(); ++i) Set(keys[i], std::move(values[i]));
+        return;
+    }
+    // A key given twice is rare, so a key is looked for among the earlier ones only where one of them has
+    // the same length and first and last characters.
+    std::uint64_t seen = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string_view key = keys[i];
+        const std::uint64_t mark = std::uint64_t{1} << (Sketch(key) % 64);
+        if (seen & mark) {
+            if (const auto present = PositionOf(key)) {
+                SetAt(*present, std::move(values[i]));
+                continue;
+            }
+        }
+        seen |= mark;
+        members_.push_back({std::string(key), std::move(values[i])});
+    }
 }
 
 void JsonMembers::RemoveAt(std::size_t position) {

@@ -32,7 +32,8 @@ public:
     /// A key that is present keeps its position here too.
     void Insert(std::size_t position, std::string_view key, JsonRef value);
     void RemoveAt(std::size_t position);
-    void Reserve(std::size_t count) { members_.reserve(count); }
+    /// Replaces the members, taking the keys and the values in pairs as `Set` would.
+    void Assign(std::span<const std::string_view> keys, std::span<JsonRef> values);
 
 private:
     struct KeyHash : std::hash<std::string_view> {

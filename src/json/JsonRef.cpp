@@ -33,10 +33,10 @@ void JsonRef::Share(JsonData* node) noexcept {
 
 void JsonRef::Unshare(JsonData* node) noexcept {
     if (node->shares_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-    if (node->inArena_) {
-        NodeArena::Free(node);
-    } else {
+    if (node->arenaSlot_ == JsonData::kOwnAllocation) {
         delete node;
+    } else {
+        NodeArena::Free(node);
     }
 }
 

@@ -48,10 +48,8 @@ void JsonTreeReader::ReadMembers(JsonData& node) {
         children_.push_back(ReadNode());
     }
 
-    JsonMembers& members = node.Changed().emplace<JsonMembers>();
-    const std::size_t count = keys_.size() - firstKey;
-    members.Reserve(count);
-    for (std::size_t i = 0; i < count; ++i) members.Set(keys_[firstKey + i], std::move(children_[first + i]));
+    node.Changed().emplace<JsonMembers>().Assign(std::span(keys_).subspan(firstKey),
+                                                 std::span(children_).subspan(first));
     children_.resize(first);
     keys_.resize(firstKey);
 }

@@ -2,29 +2,23 @@
 
 #include <array>
 #include <atomic>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <new>
 
 #include "json/JsonData.h"
 
 namespace overture {
-namespace {
 
-/// A block is aligned to its size, so that a node finds its block from its own address.
-constexpr std::size_t kBlockBytes = 4096;
+struct NodeArena::Block {
+    /// As many as a node can name with its slot, which leaves one value for a node made on its own.
+    static constexpr std::size_t kSlots = JsonData::kOwnAllocation;
 
-}  // namespace
-
-struct alignas(kBlockBytes) NodeArena::Block {
     struct alignas(JsonData) Slot {
         std::array<std::byte, sizeof(JsonData)> bytes;
     };
-    static constexpr std::size_t kSlots = (kBlockBytes - 2 * sizeof(std::size_t)) / sizeof(Slot);
 
-    static Block* Of(JsonData* node) {
-        return std::bit_cast<Block*>(std::bit_cast<std::uintptr_t>(node) & ~(kBlockBytes - 1));
+    static Block& Of(JsonData& node) {
+        Slot* first = reinterpret_cast<Slot*>(&node) - node.arenaSlot_;
+        return *reinterpret_cast<Block*>(reinterpret_cast<std::byte*>(first) - offsetof(Block, slots));
     }
 
     /// Gives up shares of the block, and frees it with the last.
@@ -44,16 +38,16 @@ NodeArena::~NodeArena() {
 
 JsonRef NodeArena::MakeNode() {
     if (!block_) block_ = new Block;
-    auto* node = new (&block_->slots[block_->used++]) JsonData();
-    node->inArena_ = true;
+    auto* node = new (&block_->slots[block_->used]) JsonData();
+    node->arenaSlot_ = static_cast<std::uint8_t>(block_->used++);
     if (block_->used == Block::kSlots) block_ = nullptr;
     return JsonRef(node);
 }
 
 void NodeArena::Free(JsonData* node) noexcept {
-    Block* block = Block::Of(node);
+    Block& block = Block::Of(*node);
     node->~JsonData();
-    block->Release(1);
+    block.Release(1);
 }
 
 }  // namespace overture

@@ -21,6 +21,7 @@ TEST(JsonData, MembersKeepTheOrderOfTheirFirstAddition) {
     object->Set("c", nullptr);
     object->Set("a", "x");
     EXPECT_EQ(object->ToJson(), R"({"b":3,"a":"x","c":null})");
+    EXPECT_EQ(Tree("{'axb':1,'ayb':2,'':3,'axb':4,'':5}")->ToJson(), R"({"axb":4,"ayb":2,"":5})");
 
     object->RemoveKey("b");
     object->Add("b", true);
