@@ -27,7 +27,9 @@ public:
     }
 };
 
-/// The flat parts are as they were, and the white block's edge is spread evenly to both sides.
+/// The flat parts are as they were, and the white block's edge is spread evenly to both sides, as a bell
+/// spreads it: from one pixel to the next the picture steps down most at the edge and less with each pixel
+/// beyond, where a blur whose taps skip pixels steps down in stairs.
 inline void ExpectBlurredChart(const engine::Bitmap& picture) {
     const auto at = [&](int x, int y) {
         return picture.At(x * picture.Width() / 256, y * picture.Height() / 192);
@@ -39,9 +41,13 @@ inline void ExpectBlurredChart(const engine::Bitmap& picture) {
     const auto row = picture.Row(picture.Height() - 4);
     const int edge = picture.Width() / 2;
     EXPECT_GT(row[edge].g, 40);
+    int smallestStep = 255;
     for (int d = 0; d < edge / 2; ++d) {
         EXPECT_NEAR(row[edge - 1 - d].g + row[edge + d].g, 255, 8) << d << " from the edge";
-        EXPECT_GE(row[edge + d].g, row[edge + d + 1].g) << d << " from the edge";
+        const int step = row[edge - 1 + d].g - row[edge + d].g;
+        EXPECT_GE(step, 0) << d << " from the edge";
+        EXPECT_LE(step, smallestStep + 2) << d << " from the edge";
+        smallestStep = std::min(smallestStep, step);
     }
     EXPECT_THAT(at(10, 64), ::testing::Not(IsNear(0xFFFFFF, 30))) << "the blur goes upwards too";
 }

@@ -9,7 +9,9 @@ using ::testing::Each, ::testing::ElementsAre, ::testing::HasSubstr, ::testing::
 TEST(UIGrabPass, ShowsTheBlurredScreenFromItsSecondFrameOn) {
     Chart chart;
     const Bitmap sharp = chart.Picture();
-    chart.UseFeatures({MakeUiGrab()});
+    const auto feature = MakeUiGrab();
+    feature->settings.blurredMaterial->SetFloat("_Spread", 0.3f);  // as the sample's frost
+    chart.UseFeatures({feature});
     const Ref<UIGrabPass> panel = AddPanel();
     panel->blurredResolutionScale = 0.25f;
 
