@@ -116,9 +116,10 @@ void FastBloomPass::Execute(engine::RenderContext& context, const engine::Camera
     } else {
         Render(commands, source_, frame.camera.targetTexture, Step::Compose);
     }
-    for (const Level& level : std::span(kLevels).first(LevelCount(frame.descriptor))) {
+    const auto levels = std::span(kLevels).first(LevelCount(frame.descriptor));
+    for (const Level& level : levels) {
         commands.ReleaseTemporary(level.down);
-        commands.ReleaseTemporary(level.up);
+        if (&level != &levels.back()) commands.ReleaseTemporary(level.up);
     }
     if (isFinal_) commands.ReleaseTemporary(kSharp);
     context.Execute(commands);
@@ -148,7 +149,8 @@ void FastBloomPass::RecordGlow(CommandBuffer& commands, const TextureDescriptor&
         if (finer) commands.SetGlobalVector("_Offset", {1.0f / size.width, 1.0f / size.height, 0, 0});
         size = size.Scaled(0.5f);
         commands.TakeTemporary(level.down, size);
-        commands.TakeTemporary(level.up, size);
+        // The way up starts from the coarsest level's own picture, so that level needs no second texture.
+        if (&level != &levels.back()) commands.TakeTemporary(level.up, size);
         Render(commands, finer ? finer->down : source_, level.down, finer ? Step::Down : Step::Prefilter);
         finer = &level;
     }

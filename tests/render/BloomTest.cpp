@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <set>
 
 #include "Features.h"
 #include "engine/gfx/Pipeline.h"
@@ -132,6 +133,28 @@ TEST(Bloom, ItsLevelsFollowThePictureUnlessTheyAreFixed) {
     stage.UseFeatures({bloom});
     EXPECT_THAT(stage.Draws(), IsEmpty());
     EXPECT_THAT(stage.Logged().Errors(), ElementsAre(HasSubstr("BloomIterations is 10")));
+}
+
+TEST(Bloom, TakesATextureOnlyForWhatItDraws) {
+    const std::vector<std::string> levels{
+        "_BloomTemp",    "_BloomTemp1",    "_BloomTemp4",   "_BloomTemp41",  "_BloomTemp8",  "_BloomTemp81",
+        "_BloomTemp16",  "_BloomTemp161",  "_BloomTemp32",  "_BloomTemp321", "_BloomTemp64", "_BloomTemp641",
+        "_BloomTemp128", "_BloomTemp1281", "_BloomTemp256", "_BloomTemp2561"};
+    Stage stage(1920, 1080);
+    stage.UseFeatures({MakeBloom()});
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(6, 6)}) {
+        stage.App().Resize(width, height);
+        std::set<std::string, std::less<>> taken, drawn;
+        const Connection connection = CommandPlayer::Drawn().Connect([&](const DrawReport& draw) {
+            drawn.emplace(draw.target);
+            for (const std::string& level : levels)
+                if (ShaderValues::Global().FindTexture(level)) taken.insert(level);
+        });
+        stage.Step();
+        CommandPlayer::Drawn().Disconnect(connection);
+        EXPECT_TRUE(taken.contains("_BloomTemp"));
+        for (const std::string& level : taken) EXPECT_TRUE(drawn.contains(level)) << level << ", " << width;
+    }
 }
 
 TEST(Bloom, WithASingleLevelTheGlowIsThatLevel) {
