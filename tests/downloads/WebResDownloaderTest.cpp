@@ -14,6 +14,7 @@
 namespace overture {
 namespace {
 
+using namespace std::string_literals;
 using test::Fails;
 using ::testing::ElementsAre, ::testing::IsEmpty, ::testing::MatchesRegex;
 
@@ -210,6 +211,21 @@ TEST_F(WebResources, APageInPlaceOfAnImageDoesNotSpoilTheAddress) {
     EXPECT_EQ(Load<Sprite>("/t", CacheType::Memory)->Area().Size(), Vec2(2));
     ExpectNotCached("/t");
     EXPECT_EQ(Load<Texture>("/t")->Pixels(), Picture());
+}
+
+TEST_F(WebResources, PicturesThatCannotBeShownBecomeTheSmallTextureWithoutAWord) {
+    Bytes huge = EncodePng(Picture());
+    huge[16] = huge[20] = 0x01;  // declares more than 16 million pixels a side
+    server.Serve("/huge.png", std::string(engine::AsText(huge)));
+    server.Serve(
+        "/a.gif",
+        "GIF89a\x01\x00\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02L\x01\x00;"s);
+
+    for (const char* path : {"/huge.png", "/a.gif"}) {
+        EXPECT_EQ(Load<Texture>(path, CacheType::Memory)->Size(), Vec2(2)) << path;
+        EXPECT_EQ(Load<Sprite>(path, CacheType::None)->Area().Size(), Vec2(2)) << path;
+    }
+    EXPECT_EQ(game.Logged().Count("largest texture") + game.Logged().Count("neither PNG"), 0);
 }
 
 TEST_F(WebResources, AWavFileBecomesAClipOfItsLeftChannel) {

@@ -27,6 +27,11 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+int Texture::MaxSide() {
+    const Device* device = Device::Current();
+    return device ? device->MaxTextureSize() : 8192;
+}
+
 void Texture::SetPixels(Bitmap pixels) {
     RequirePixels();
     SetSize(pixels.Width(), pixels.Height());

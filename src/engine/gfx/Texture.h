@@ -29,6 +29,8 @@ public:
 
     /// One white pixel, shared by all.
     static const std::shared_ptr<Texture>& White();
+    /// The longest side that a texture can have: the device's limit, and 8192 while there is no device.
+    static int MaxSide();
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -1,62 +1,209 @@
 #include "engine/media/Images.h"
 
-#include <cstring>
-#include <limits>
-#include <memory>
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <string>
+#include <vector>
 
-#include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
 #include "engine/base/Error.h"
+#include "engine/gfx/Texture.h"
 
 namespace overture::engine {
-
 namespace {
 
-using Surface =
-    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<std::uint8_t, 3> kJpegStart{0xFF, 0xD8, 0xFF};
 
-/// A stream that appends whatever is written to it.
-SDL_RWops AppendingTo(Bytes& bytes) {
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &bytes;
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        auto& target = *static_cast<Bytes*>(self->hidden.unknown.data1);
-        const auto* first = static_cast<const std::uint8_t*>(data);
-        target.insert(target.end(), first, first + size * count);
-        return count;
-    };
-    return stream;
+bool StartsWith(ByteView file, std::span<const std::uint8_t> prefix) {
+    return file.size() >= prefix.size() && std::ranges::equal(file.first(prefix.size()), prefix);
 }
+
+std::uint32_t BigEndian32(ByteView bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+/// Refuses, before a byte is taken for its pixels, a picture that could never become a texture.
+void RequireTextureSize(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0) throw FormatError("not an image: it has no pixels");
+    const auto side = static_cast<std::uint32_t>(Texture::MaxSide());
+    if (width > side || height > side) {
+        throw FormatError("an image of {} x {} pixels is larger than the largest texture, {} x {}", width,
+                          height, side, side);
+    }
+}
+
+/// The rows of a picture, top first, as the decoders write them.
+template <class Row>
+std::vector<Row> TopDownRows(Bitmap& picture) {
+    std::vector<Row> rows(picture.Height());
+    for (int y = 0; y < picture.Height(); ++y) {
+        rows[picture.Height() - 1 - y] = reinterpret_cast<Row>(picture.Row(y).data());
+    }
+    return rows;
+}
+
+// Both libraries leave a failed call by a long jump back to where it was entered. Each `Run` is such a place:
+// it turns the jump into an exception, and its steps make no object with a destructor, which the jump would
+// skip.
+
+class PngReader {
+public:
+    explicit PngReader(ByteView file) : rest_(file) {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngReader::Fail, &PngReader::Warn);
+        if (png_) info_ = png_create_info_struct(png_);
+        if (!info_) throw FormatError("not an image: there is no memory to read it");
+        png_set_read_fn(png_, this, &PngReader::Read);
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    Bitmap Decode() {
+        Run([&] { png_read_info(png_, info_); });
+        Run([&] {
+            ConvertToRgba();
+            png_read_update_info(png_, info_);
+        });
+        const auto width = png_get_image_width(png_, info_), height = png_get_image_height(png_, info_);
+        RequireTextureSize(width, height);
+        if (png_get_rowbytes(png_, info_) != width * sizeof(Rgba)) {
+            throw FormatError("not an image: its pixels do not convert to RGBA");
+        }
+        Bitmap picture(static_cast<int>(width), static_cast<int>(height));
+        std::vector rows = TopDownRows<png_bytep>(picture);
+        Run([&] { png_read_image(png_, rows.data()); });
+        return picture;
+    }
+
+private:
+    template <class Step>
+    void Run(Step&& step) {
+        if (setjmp(png_jmpbuf(png_)) != 0) throw FormatError("not an image: {}", failure_);
+        step();
+    }
+
+    /// Eight bits for each of red, green, blue and opacity, whatever the file holds.
+    void ConvertToRgba() {
+        const png_byte type = png_get_color_type(png_, info_);
+        png_set_expand(png_);
+        png_set_scale_16(png_);
+        if ((type & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png_);
+    }
+
+    static PngReader& Of(png_structp png) { return *static_cast<PngReader*>(png_get_io_ptr(png)); }
+
+    static void Read(png_structp png, png_bytep data, std::size_t size) {
+        ByteView& rest = Of(png).rest_;
+        if (rest.size() < size) png_error(png, "the file ends early");
+        std::ranges::copy(rest.first(size), data);
+        rest = rest.subspan(size);
+    }
+
+    [[noreturn]] static void Fail(png_structp png, png_const_charp message) {
+        static_cast<PngReader*>(png_get_error_ptr(png))->failure_ = message;
+        png_longjmp(png, 1);
+    }
+
+    static void Warn(png_structp, png_const_charp) {}
+
+    ByteView rest_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    std::string failure_;
+};
+
+class JpegReader {
+public:
+    JpegReader() {
+        info_.err = jpeg_std_error(&errors_.table);
+        errors_.table.error_exit = &JpegReader::Fail;
+        errors_.table.output_message = [](j_common_ptr) {};
+    }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+    ~JpegReader() { jpeg_destroy_decompress(&info_); }
+
+    Bitmap Decode(ByteView file) {
+        Run([&] {
+            jpeg_create_decompress(&info_);
+            jpeg_mem_src(&info_, file.data(), file.size());
+            jpeg_read_header(&info_, TRUE);
+        });
+        RequireTextureSize(info_.image_width, info_.image_height);
+        info_.out_color_space = JCS_EXT_RGBA;
+        Bitmap picture(static_cast<int>(info_.image_width), static_cast<int>(info_.image_height));
+        std::vector rows = TopDownRows<JSAMPROW>(picture);
+        Run([&] {
+            jpeg_start_decompress(&info_);
+            while (info_.output_scanline < info_.output_height) {
+                jpeg_read_scanlines(&info_, &rows[info_.output_scanline],
+                                    info_.output_height - info_.output_scanline);
+            }
+            jpeg_finish_decompress(&info_);
+        });
+        return picture;
+    }
+
+private:
+    struct Errors {
+        jpeg_error_mgr table;
+        std::jmp_buf exit;
+        std::array<char, JMSG_LENGTH_MAX> message;
+    };
+
+    template <class Step>
+    void Run(Step&& step) {
+        if (setjmp(errors_.exit) != 0) throw FormatError("not an image: {}", errors_.message.data());
+        step();
+    }
+
+    [[noreturn]] static void Fail(j_common_ptr info) {
+        auto& errors = *reinterpret_cast<Errors*>(info->err);
+        errors.table.format_message(info, errors.message.data());
+        std::longjmp(errors.exit, 1);
+    }
+
+    jpeg_decompress_struct info_{};
+    Errors errors_{};
+};
 
 }  // namespace
 
 Bitmap DecodeImage(ByteView file) {
-    if (file.empty() || file.size() > std::numeric_limits<int>::max()) {
-        throw FormatError("not an image: it has {} bytes", file.size());
+    if (StartsWith(file, kPngSignature)) {
+        // The header chunk must come first, so the size is known before the library reads anything.
+        const ByteView header = file.subspan(std::min(file.size(), kPngSignature.size()));
+        if (header.size() >= 16 && StartsWith(header.subspan(4), ToBytes("IHDR"))) {
+            RequireTextureSize(BigEndian32(header.subspan(8)), BigEndian32(header.subspan(12)));
+        }
+        return PngReader(file).Decode();
     }
-    Surface image(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), /*freesrc=*/1));
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!image) throw FormatError("not an image: {}", SDL_GetError());
-    if (image->w <= 0 || image->h <= 0) throw FormatError("not an image: it has no pixels");
-
-    // Rows of four-byte pixels are never padded.
-    Bitmap picture(image->w, image->h);
-    std::memcpy(picture.Pixels().data(), image->pixels, picture.Pixels().size_bytes());
-    return picture;
+    if (StartsWith(file, kJpegStart)) return JpegReader().Decode(file);
+    throw FormatError("not an image: {} bytes that are neither PNG nor JPEG", file.size());
 }
 
 Bytes EncodePng(const Bitmap& picture) {
     if (picture.Pixels().empty()) throw ArgumentError("cannot encode a picture without pixels");
-    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba*>(picture.Pixels().data()), picture.Width(), picture.Height(), 32,
-        picture.Width() * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32));
-    Bytes file;
-    SDL_RWops stream = AppendingTo(file);
-    if (!view || IMG_SavePNG_RW(view.get(), &stream, /*freedst=*/0) != 0) {
-        throw IoError("cannot encode a picture: {}", SDL_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = picture.Width();
+    image.height = picture.Height();
+    image.format = PNG_FORMAT_RGBA;
+    Bytes file(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = file.size();
+    if (!png_image_write_to_memory(&image, file.data(), &size, /*convert_to_8_bit=*/0,
+                                   picture.Pixels().data(),
+                                   /*row_stride=*/0, nullptr)) {
+        throw IoError("cannot encode a picture: {}", image.message);
     }
+    file.resize(size);
     return file;
 }
 

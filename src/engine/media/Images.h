@@ -7,7 +7,9 @@
 
 namespace overture::engine {
 
-/// Reads PNG, JPEG and the other formats that SDL_image knows. Throws `FormatError` for anything else.
+/// Reads PNG and JPEG, each with its own decoder. Throws `FormatError` for any other file, for a damaged one,
+/// and for a picture with a side longer than `Texture::MaxSide()`, which is refused from its header before
+/// any memory is taken for its pixels.
 Bitmap DecodeImage(ByteView file);
 
 /// Throws `ArgumentError` for a picture without pixels.

@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/device/Device.h"
 #include "engine/media/Images.h"
 #include "engine/scene/AssetSource.h"
+#include "support/PeakMemory.h"
 #include "support/TestGame.h"
 #include "support/Throws.h"
 
@@ -11,6 +15,22 @@ namespace {
 
 Bytes Fixture(const char* name) {
     return ReadFile(test::SourceFolder() / "tests/engine/media/files" / name);
+}
+
+/// A PNG or JPEG file whose header is changed to declare another size, which its pixels do not fill.
+Bytes Declaring(Bytes file, std::uint32_t width, std::uint32_t height) {
+    const auto put = [&](std::ptrdiff_t at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) file[at + i] = static_cast<std::uint8_t>(value >> 8 * (size - 1 - i));
+    };
+    if (file[0] == 0x89) {
+        put(16, width, 4);
+        put(20, height, 4);
+    } else {
+        const std::ptrdiff_t frame = std::ranges::search(file, Bytes{0xFF, 0xC0}).begin() - file.begin();
+        put(frame + 5, height, 2);
+        put(frame + 7, width, 2);
+    }
+    return file;
 }
 
 TEST(Images, PngKeepsEveryPixel) {
@@ -39,6 +59,39 @@ TEST(Images, WhatIsNoImageIsRefused) {
          {Bytes(), ToBytes("<html>Log in first</html>"), Bytes(whole.begin(), whole.end() - 24)}) {
         EXPECT_THAT([&] { DecodeImage(file); }, test::Fails<FormatError>("not an image"));
     }
+}
+
+// Whole pictures, which other decoders would show.
+TEST(Images, OnlyPngAndJpegAreRead) {
+    for (const char* name : {"tiny.gif", "tiny.bmp", "tiny.tga"}) {
+        EXPECT_THAT([&] { DecodeImage(Fixture(name)); }, test::Fails<FormatError>("neither PNG nor JPEG"))
+            << name;
+    }
+}
+
+TEST(Images, APictureBeyondTheLargestTextureIsRefusedBeforeItsPixelsTakeMemory) {
+    for (const char* name : {"palette.png", "photo.jpg"}) {
+        for (const auto& [width, height] : {std::pair(60000u, 60000u), {8193u, 16u}, {5u, 8193u}}) {
+            const Bytes file = Declaring(Fixture(name), width, height);
+            const std::size_t growth = test::PeakMemoryGrowth([&] {
+                EXPECT_THAT(
+                    [&] { DecodeImage(file); },
+                    test::Fails<FormatError>(fmt::format(
+                        "{} x {} pixels is larger than the largest texture, 8192 x 8192", width, height)))
+                    << name;
+            });
+            EXPECT_LT(growth, 4u << 20) << name << " declaring " << width << " x " << height;
+        }
+    }
+}
+
+TEST(Images, WithADeviceTheLargestTextureIsTheDevicesOwn) {
+    test::TestGame game({.display = {.mode = DisplayMode::Headless}});
+    const int side = Device::Get().MaxTextureSize();
+
+    EXPECT_EQ(DecodeImage(EncodePng(Bitmap(side, 1, {1, 2, 3, 4}))), Bitmap(side, 1, {1, 2, 3, 4}));
+    EXPECT_THAT([&] { DecodeImage(Declaring(Fixture("palette.png"), side + 1, 1)); },
+                test::Fails<FormatError>(fmt::format("largest texture, {} x {}", side, side)));
 }
 
 TEST(Images, FilesLoadAsTexturesAndSprites) {
