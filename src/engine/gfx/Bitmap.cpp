@@ -14,9 +14,17 @@ Rgba Rgba::From(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
-Bitmap::Bitmap(int width, int height, Rgba fill) : width_(width), height_(height) {
-    if (width < 0 || height < 0) throw ArgumentError("a picture cannot be {} x {} pixels", width, height);
-    pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+Bitmap::Bitmap(int width, int height, Rgba fill) : Bitmap(Size{width, height}) {
+    std::ranges::fill(pixels_, fill);
+}
+
+Bitmap Bitmap::ForOverwrite(int width, int height) {
+    return Bitmap(Size{width, height});
+}
+
+Bitmap::Bitmap(Size size) : width_(size.width), height_(size.height) {
+    if (width_ < 0 || height_ < 0) throw ArgumentError("a picture cannot be {} x {} pixels", width_, height_);
+    pixels_.resize(static_cast<std::size_t>(width_) * height_);
 }
 
 void Bitmap::Paste(int x, int y, const Bitmap& part) {
@@ -32,7 +40,7 @@ std::size_t Bitmap::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         throw OutOfRangeError("({}, {}) is outside a picture of {} x {}", x, y, width_, height_);
     }
-    return static_cast<std::size_t>(height_ - 1 - y) * width_ + x;
+    return static_cast<std::size_t>(y) * width_ + x;
 }
 
 }  // namespace overture::engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -20,13 +22,17 @@ struct Rgba {
 
 /// A picture in memory. A plain value, for any thread.
 ///
-/// Coordinates count from the lower left corner, as everywhere. In memory the top row comes first and the
-/// rows are not padded, which is how decoders and encoders want them.
+/// Coordinates count from the lower left corner, as everywhere. In memory the bottom row comes first and
+/// the rows are not padded, which is how the graphics device takes and gives pixels.
 class Bitmap {
 public:
     Bitmap() = default;
     /// Throws `ArgumentError` for a negative size.
     Bitmap(int width, int height, Rgba fill = {});
+
+    /// One whose pixels hold whatever the memory held, for a decoder or a device that writes every one of
+    /// them before anything reads them. Throws `ArgumentError` for a negative size.
+    static Bitmap ForOverwrite(int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -47,10 +53,30 @@ public:
     bool operator==(const Bitmap&) const = default;
 
 private:
+    /// Makes room without writing to it, unless a value is given.
+    template <class T>
+    struct RoomAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = RoomAllocator<U>;
+        };
+        template <class U>
+        void construct(U*) {}
+        template <class U, class... Arguments>
+        void construct(U* place, Arguments&&... arguments) {
+            std::construct_at(place, std::forward<Arguments>(arguments)...);
+        }
+    };
+
+    struct Size {
+        int width, height;
+    };
+    explicit Bitmap(Size size);
+
     std::size_t IndexOf(int x, int y) const;
 
     int width_ = 0, height_ = 0;
-    std::vector<Rgba> pixels_;
+    std::vector<Rgba, RoomAllocator<Rgba>> pixels_;
 };
 
 }  // namespace overture::engine

@@ -74,7 +74,7 @@ public:
         if (png_get_rowbytes(png_, info_) != width * sizeof(Rgba)) {
             throw FormatError("not an image: its pixels do not convert to RGBA");
         }
-        Bitmap picture(static_cast<int>(width), static_cast<int>(height));
+        Bitmap picture = Bitmap::ForOverwrite(static_cast<int>(width), static_cast<int>(height));
         std::vector rows = TopDownRows<png_bytep>(picture);
         Run([&] { png_read_image(png_, rows.data()); });
         return picture;
@@ -138,7 +138,8 @@ public:
         });
         RequireTextureSize(info_.image_width, info_.image_height);
         info_.out_color_space = JCS_EXT_RGBA;
-        Bitmap picture(static_cast<int>(info_.image_width), static_cast<int>(info_.image_height));
+        Bitmap picture =
+            Bitmap::ForOverwrite(static_cast<int>(info_.image_width), static_cast<int>(info_.image_height));
         std::vector rows = TopDownRows<JSAMPROW>(picture);
         Run([&] {
             jpeg_start_decompress(&info_);
@@ -198,9 +199,10 @@ Bytes EncodePng(const Bitmap& picture) {
     image.format = PNG_FORMAT_RGBA;
     Bytes file(PNG_IMAGE_PNG_SIZE_MAX(image));
     png_alloc_size_t size = file.size();
+    // A negative stride tells the library that the bottom row comes first.
+    const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
     if (!png_image_write_to_memory(&image, file.data(), &size, /*convert_to_8_bit=*/0,
-                                   picture.Pixels().data(),
-                                   /*row_stride=*/0, nullptr)) {
+                                   picture.Pixels().data(), stride, nullptr)) {
         throw IoError("cannot encode a picture: {}", image.message);
     }
     file.resize(size);

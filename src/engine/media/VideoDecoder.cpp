@@ -44,7 +44,7 @@ public:
         if (sws_scale_frame(scaler_.get(), rgba.get(), &frame) < 0) {
             throw FormatError("cannot convert a video's picture");
         }
-        Bitmap picture(frame.width, frame.height);
+        Bitmap picture = Bitmap::ForOverwrite(frame.width, frame.height);
         for (int row = 0; row < frame.height; ++row) {
             const auto* pixels = reinterpret_cast<const Rgba*>(rgba->data[0] + row * rgba->linesize[0]);
             std::copy_n(pixels, frame.width, picture.Row(frame.height - 1 - row).begin());

@@ -51,8 +51,9 @@ GlyphImage Narrow(const SDL_Surface& surface, int penX, int baselineY) {
     const int right = FloorDivide(ink.x + ink.w - 1 - penX, Font::kSubpixels);
 
     GlyphImage image{Bitmap(right - left + 1, ink.h), left, baselineY - (ink.y + ink.h)};
-    auto pixel = image.pixels.Pixels().begin();
     for (int y = ink.y; y < ink.y + ink.h; ++y) {
+        // The surface's rows run downwards.
+        auto pixel = image.pixels.Row(ink.y + ink.h - 1 - y).begin();
         for (int x = left; x <= right; ++x) {
             int sum = 0;
             for (int i = 0; i < Font::kSubpixels; ++i)

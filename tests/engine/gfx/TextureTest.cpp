@@ -23,7 +23,7 @@ TEST(Texture, WorksWithoutADevice) {
     Texture texture(4, 3);
     texture.SetPixels(2, 1, FourCorners());
     EXPECT_EQ(texture.Pixels().At(2, 1), Rgb(0xFF0000));
-    EXPECT_EQ(texture.Pixels().Pixels()[2], Rgb(0x0000FF)) << "the top row comes first in memory";
+    EXPECT_EQ(texture.Pixels().Pixels()[10], Rgb(0x0000FF)) << "the bottom row comes first in memory";
     EXPECT_THAT([&] { texture.SetPixels(3, 1, FourCorners()); }, Fails<OutOfRangeError>("do not fit"));
     EXPECT_THAT([&] { texture.SetPixels(Bitmap()); }, Fails<ArgumentError>("0 x 0"));
 

@@ -109,13 +109,9 @@ void Device::Copy(const Surface& source, const Surface& target) {
 }
 
 Bitmap Device::Read(const Surface& source) {
-    Bitmap picture(source.width, source.height);
+    Bitmap picture = Bitmap::ForOverwrite(source.width, source.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
     glReadPixels(0, 0, source.width, source.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
-    // OpenGL gives the bottom row first.
-    for (int y = 0; y < source.height / 2; ++y) {
-        std::ranges::swap_ranges(picture.Row(y), picture.Row(source.height - 1 - y));
-    }
     ++counters_.readbacks;
     return picture;
 }

@@ -1,7 +1,5 @@
 #include "engine/gfx/device/DeviceTexture.h"
 
-#include <vector>
-
 #include <GLES3/gl3.h>
 
 #include "engine/base/Error.h"
@@ -23,16 +21,11 @@ DeviceTexture::DeviceTexture(const TextureDescriptor& descriptor) : descriptor_(
 }
 
 void DeviceTexture::Upload(const Bitmap& pixels, int begin, int end) {
-    // OpenGL wants the bottom row first.
-    std::vector<Rgba> rows;
-    rows.reserve(static_cast<std::size_t>(end - begin) * pixels.Width());
-    for (int y = begin; y < end; ++y) {
-        const auto row = pixels.Row(y);
-        rows.insert(rows.end(), row.begin(), row.end());
-    }
+    if (begin >= end) return;
+    // A bitmap keeps its rows in the order that OpenGL takes them.
     glBindTexture(GL_TEXTURE_2D, texture_.Id());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, pixels.Width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.data());
+                    pixels.Row(begin).data());
     ++Device::Get().Counters().uploads;
 }
 
