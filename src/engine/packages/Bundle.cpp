@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 #include <zip.h>
 #include <zlib.h>
@@ -16,6 +17,40 @@ namespace {
 constexpr std::size_t kFileReadSize = 1 << 20;
 /// No deflated data grows by more than this when it is unpacked.
 constexpr std::uint64_t kLargestExpansion = 1032;
+
+/// Whether the sizes that the directory gives could be those of a file in an archive of that size. A
+/// damaged directory must not make a reader take more memory than the file could need.
+bool IsPossible(const zip_stat_t& file, std::uint64_t archiveSize) {
+    if (file.comp_size > archiveSize) return false;
+    switch (file.comp_method) {
+        case ZIP_CM_STORE: return file.size <= file.comp_size;
+        case ZIP_CM_DEFLATE: return file.size / kLargestExpansion <= file.comp_size;
+        default: return file.size / kLargestExpansion <= archiveSize;
+    }
+}
+
+/// Whether the raw deflated data ends just where it fills the content.
+bool Inflate(ByteView packed, std::span<std::uint8_t> content) {
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
+    const ScopeExit end([&] { inflateEnd(&stream); });
+    std::size_t in = 0, out = 0;
+    // zlib refuses to write to no memory, even nothing.
+    std::uint8_t none = 0;
+    int result = Z_OK;
+    // Either side may be larger than zlib takes in one call; it answers an error once it cannot go on.
+    while (result == Z_OK) {
+        stream.next_in = const_cast<std::uint8_t*>(packed.data() + in);
+        stream.avail_in = static_cast<uInt>(std::min<std::size_t>(packed.size() - in, UINT32_MAX));
+        stream.next_out = content.empty() ? &none : content.data() + out;
+        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(content.size() - out, UINT32_MAX));
+        const uInt inBefore = stream.avail_in, outBefore = stream.avail_out;
+        result = inflate(&stream, Z_NO_FLUSH);
+        in += inBefore - stream.avail_in;
+        out += outBefore - stream.avail_out;
+    }
+    return result == Z_STREAM_END && out == content.size();
+}
 
 }  // namespace
 
@@ -155,7 +190,7 @@ std::uint64_t Bundle::SizeOf(const std::string& path) const {
     const std::scoped_lock lock(mutex_);
     zip_stat_t file;
     if (zip_stat(archive_.get(), path.c_str(), 0, &file) != 0) ThrowDamaged("it lacks " + path);
-    if (file.size / kLargestExpansion > source_->Length()) ThrowDamaged(path + " has an impossible size");
+    if (!IsPossible(file, source_->Length())) ThrowDamaged(path + " has an impossible size");
     return file.size;
 }
 
@@ -163,7 +198,21 @@ Bytes Bundle::Read(const std::string& path) const {
     const std::uint64_t size = SizeOf(path);
 
     const std::scoped_lock lock(mutex_);
-    zip_file_t* file = zip_fopen(archive_.get(), path.c_str(), 0);
+    zip_stat_t status;
+    if (zip_stat(archive_.get(), path.c_str(), 0, &status) != 0) ThrowDamaged(zip_strerror(archive_.get()));
+    // Unpacked in one piece, the content costs two thirds of the time that the library's pieces take.
+    if (status.comp_method == ZIP_CM_DEFLATE) {
+        const Bytes packed = ReadStored(path, status.comp_size, ZIP_FL_COMPRESSED);
+        Bytes content(size);
+        if (!Inflate(packed, content) || crc32_z(0, content.data(), content.size()) != status.crc)
+            ThrowDamaged(path + " is not what was stored");
+        return content;
+    }
+    return ReadStored(path, size, 0);
+}
+
+Bytes Bundle::ReadStored(const std::string& path, std::uint64_t size, std::uint32_t flags) const {
+    zip_file_t* file = zip_fopen(archive_.get(), path.c_str(), flags);
     if (!file) ThrowDamaged(zip_strerror(archive_.get()));
     const ScopeExit close([&] { zip_fclose(file); });
 

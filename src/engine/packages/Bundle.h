@@ -51,6 +51,7 @@ private:
         void operator()(zip* archive) const;
     };
 
+    Bytes ReadStored(const std::string& path, std::uint64_t size, std::uint32_t flags) const;
     /// Throws what the stream has thrown beneath the ZIP library, or else a `FormatError`.
     [[noreturn]] void ThrowDamaged(std::string_view reason) const;
 

@@ -1,9 +1,12 @@
+#include <sys/resource.h>
+
 #include "HostedPackage.h"
 #include "content/BundleStream.h"
 #include "content/FileOffsetDecryption.h"
 #include "content/FileStreamDecryption.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/Images.h"
+#include "engine/packages/Bundle.h"
 #include "engine/scene/Template.h"
 
 namespace overture::test {
@@ -91,6 +94,34 @@ TEST_F(Content, ALargeFileIsReadOffTheMainThread) {
     EXPECT_TRUE(AsText(game.Await(load)->Content()) == large);
 }
 
+/// The most memory this process has held so far.
+std::size_t PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) >> 10;
+}
+
+TEST_F(Content, ALargeEntryCostsMemoryOnlyWhenItIsReadAndThenAboutItsOwnSize) {
+    constexpr std::size_t kLargeMebibytes = 256, kSlackMebibytes = 64;
+    const TemporaryFolder content;
+    ReplaceFile(content / "Maps/notes.txt", "of maps");
+    // Zeros, which pack to a thousandth of their size, and cost this process no memory to make.
+    ReplaceFile(content / "Maps/large.bytes", "");
+    std::filesystem::resize_file(content / "Maps/large.bytes", kLargeMebibytes << 20);
+    BuildPackage(
+        {Publisher::kPackage, "1", content.Get(), publisher.ServerFolder(), publisher.Keys().privateKey});
+    const std::size_t before = PeakMebibytes();
+
+    RestartAndUpdate();
+    Restart();
+    EXPECT_EQ(Read("maps/notes.txt"), "of maps");
+    EXPECT_LT(PeakMebibytes(), before + kSlackMebibytes);
+
+    const auto large = game.Await(Main().LoadAssetAsync<TextAsset>("maps/large.bytes"));
+    EXPECT_EQ(large->Content().size(), kLargeMebibytes << 20);
+    EXPECT_LT(PeakMebibytes(), before + kLargeMebibytes + kSlackMebibytes);
+}
+
 TEST_F(Content, DisguisedBundlesOpenThroughTheirServiceOnly) {
     const std::string noise = Noise(5000, 3);
     const std::pair<BundleDisguise, std::shared_ptr<BundleDecryption>> cases[] = {
@@ -121,6 +152,26 @@ TEST_F(Content, ABundleWithOtherContentIsRefused) {
                 ReadFile(publisher.ServerFolder() / BundleOf(other, "a.txt")));
     Restart(OfflineMode{});
     EXPECT_THAT([&] { Read("a.txt"); }, Fails<FormatError>("checksum"));
+}
+
+TEST_F(Content, DamageAnywhereInABundleIsRefusedOrChangesNothingThatIsRead) {
+    std::string text;
+    for (int line = 0; line < 50; ++line)
+        text += fmt::format("line {} of a text that packs well\n", line % 7);
+    const Manifest manifest = publisher.Publish("1", {{"a.txt", text}});
+    const Bytes whole = ReadFile(publisher.ServerFolder() / BundleOf(manifest, "a.txt"));
+    const TemporaryFolder folder;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        Bytes damaged = whole;
+        damaged[at] ^= 0x55;
+        FileStream(folder / "damaged.bundle", FileMode::Create).Write(damaged);
+        try {
+            EXPECT_EQ(AsText(Bundle::FromFile(folder / "damaged.bundle", std::nullopt)->Read("a.txt")), text)
+                << at;
+        } catch (const FormatError&) {
+            continue;
+        }
+    }
 }
 
 TEST(Manifest, RefusesWhatCouldLeaveAFolderOrBeMisread) {
