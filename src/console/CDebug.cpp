@@ -61,7 +61,8 @@ private:
     std::string interruptedText_;
 };
 
-// Not inlined, so that the count of the console's own frames holds without debug information too.
+// Not inlined, nor are the public calls, so that the console's own frames are one for each call: the count
+// holds without debug information too, and they need not be named to be left out.
 [[gnu::noinline]] void CDebug::LogInternal(int skipLine, std::string_view msg, LogLevel level,
                                            const Context& context, std::int32_t subSystem) {
     Draft draft;
@@ -69,6 +70,7 @@ private:
     const std::string* text = nullptr;
     if (const int lineCount = settings.GetWriteLine(level); lineCount != 0) {
         int stackStart = 0;
+        LogWriterFactory::consoleCallers_ = 2;  // This function and the public call.
         text = &LogWriterFactory::BuildLogMsg(msg, lineCount, FramesToSkip(settings, skipLine), stackStart);
     }
     draft.Write(msg, text, level, context, subSystem);
@@ -83,51 +85,56 @@ void CDebug::LogInternalWithStack(std::string_view msg, std::string_view stack, 
                 subSystem);
 }
 
-void CDebug::Log(std::string_view msg, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::Log(std::string_view msg, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Log, {}, subSystem);
 }
 
-void CDebug::Log(std::string_view msg, const Context& context, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::Log(std::string_view msg, const Context& context, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Log, context, subSystem);
 }
 
-void CDebug::Log(int skipLine, std::string_view msg, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::Log(int skipLine, std::string_view msg, std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Log, {}, subSystem);
 }
 
-void CDebug::Log(int skipLine, std::string_view msg, const Context& context, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::Log(int skipLine, std::string_view msg, const Context& context,
+                                   std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Log, context, subSystem);
 }
 
-void CDebug::LogWarning(std::string_view msg, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::LogWarning(std::string_view msg, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Warning, {}, subSystem);
 }
 
-void CDebug::LogWarning(std::string_view msg, const Context& context, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::LogWarning(std::string_view msg, const Context& context,
+                                          std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Warning, context, subSystem);
 }
 
-void CDebug::LogWarning(int skipLine, std::string_view msg, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::LogWarning(int skipLine, std::string_view msg, std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Warning, {}, subSystem);
 }
 
-void CDebug::LogWarning(int skipLine, std::string_view msg, const Context& context, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::LogWarning(int skipLine, std::string_view msg, const Context& context,
+                                          std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Warning, context, subSystem);
 }
 
-void CDebug::LogError(std::string_view msg, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::LogError(std::string_view msg, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Error, {}, subSystem);
 }
 
-void CDebug::LogError(std::string_view msg, const Context& context, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::LogError(std::string_view msg, const Context& context,
+                                        std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Error, context, subSystem);
 }
 
-void CDebug::LogError(int skipLine, std::string_view msg, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::LogError(int skipLine, std::string_view msg, std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Error, {}, subSystem);
 }
 
-void CDebug::LogError(int skipLine, std::string_view msg, const Context& context, std::int32_t subSystem) {
+[[gnu::noinline]] void CDebug::LogError(int skipLine, std::string_view msg, const Context& context,
+                                        std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Error, context, subSystem);
 }
 

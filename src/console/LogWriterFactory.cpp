@@ -1,7 +1,9 @@
 #include "console/LogWriterFactory.h"
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
+#include <utility>
 
 #include "console/CDebugSettings.h"
 #include "console/CDebugSubSystemEnumConfig.h"
@@ -44,6 +46,7 @@ void AppendFrameLine(std::string& text, const engine::StackFrame& frame, bool wi
 
 std::string LogWriterFactory::strackBuilder_;
 std::string LogWriterFactory::dataFullPath_;
+int LogWriterFactory::consoleCallers_ = 0;
 
 LogWriter LogWriterFactory::CreateLogWriter(LogWriter record, LogLevel level, std::int32_t instanceId,
                                             std::int32_t subSystem) {
@@ -59,19 +62,24 @@ LogWriter LogWriterFactory::CreateLogWriter(LogWriter record, LogLevel level, st
 // Not inlined, so that the count of the console's own frames holds without debug information too.
 [[gnu::noinline]] const std::string& LogWriterFactory::BuildLogMsg(std::string_view msg, int lineCount,
                                                                    int skipLine, int& stackTrackStartIndex) {
+    // This function and those of the console that called it are never inlined.
+    const int ownFrames = 1 + std::exchange(consoleCallers_, 0);
     if (skipLine < 0) throw OutOfRangeError("[LogWriterFactory] cannot skip {} frames", skipLine);
     const bool withFileInfo = CDebugSettings::Instance().msgWithFileInfo;
     stackTrackStartIndex = Begin(strackBuilder_, msg);
     if (lineCount == 0) return strackBuilder_;
 
-    int skipped = 0;
+    // The frames that are left out anyway need no names, which would cost reading the engine's debug
+    // information at the first record.
+    const int unnamed = std::min(skipLine, ownFrames);
+    int skipped = unnamed;
     int written = 0;
     const auto append = [&](const engine::StackFrame& frame) {
         if (skipped++ < skipLine) return true;
         AppendFrameLine(strackBuilder_, frame, withFileInfo);
         return ++written != lineCount;
     };
-    engine::CallStack::Walk(std::ref(append));
+    engine::CallStack::Walk(std::ref(append), unnamed);
     if (written > 0) strackBuilder_.pop_back();
     return strackBuilder_;
 }

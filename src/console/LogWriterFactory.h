@@ -37,6 +37,8 @@ private:
 
     static std::string strackBuilder_;
     static std::string dataFullPath_;
+    /// For the next text: how many of the console's own calls stand above the text builder.
+    static int consoleCallers_;
 };
 
 }  // namespace overture

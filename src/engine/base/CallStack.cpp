@@ -64,9 +64,11 @@ private:
     return stack;
 }
 
-[[gnu::noinline]] void CallStack::Walk(const std::function<bool(const StackFrame&)>& visit) {
+[[gnu::noinline]] void CallStack::Walk(const std::function<bool(const StackFrame&)>& visit, int unnamed) {
     Unwinder unwinder(__builtin_frame_address(0));
-    while (const void* address = unwinder.Next()) {
+    const void* address = unwinder.Next();
+    for (int passed = 0; passed < unnamed && address; ++passed) address = unwinder.Next();
+    for (; address; address = unwinder.Next()) {
         for (const StackFrame& frame : FramesAt(address)) {
             if (!visit(frame)) return;
         }

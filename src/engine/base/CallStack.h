@@ -31,7 +31,11 @@ public:
 
     /// Visits the caller's frames, innermost first and however many, until the visitor answers false.
     /// Allocates only for an address that is met for the first time.
-    static void Walk(const std::function<bool(const StackFrame&)>& visit);
+    ///
+    /// The first `unnamed` calls are passed over without being looked up, which for code never met before
+    /// saves reading its debug information. They must be calls that the caller knows to be its own, and not
+    /// inlined anywhere, so that each stands for one frame.
+    static void Walk(const std::function<bool(const StackFrame&)>& visit, int unnamed = 0);
 
     /// A line for each frame, innermost first: "FUNCTION (at FILE:LINE)". No line break follows the last.
     std::string ToText() const;

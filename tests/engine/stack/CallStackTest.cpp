@@ -62,13 +62,15 @@ TEST(CallStack, OfALogMessageBeginsAtItsCallerAndKeepsCallsInTailPosition) {
     EXPECT_THAT(frames[2], IsFrame("shop.Till.Close()", 30));
 }
 
-int CountOwnFrames(int depth) {
-    if (depth > 1) return CountOwnFrames(depth - 1);
+int CountOwnFrames(int depth, int unnamed = 0) {
+    if (depth > 1) return CountOwnFrames(depth - 1, unnamed);
     int count = 0;
-    CallStack::Walk([&](const StackFrame& frame) {
-        count += frame.function == "CallStackTest.CountOwnFrames(int)";
-        return true;
-    });
+    CallStack::Walk(
+        [&](const StackFrame& frame) {
+            count += frame.function == "CallStackTest.CountOwnFrames(int,int)";
+            return true;
+        },
+        unnamed);
     return count;
 }
 
@@ -80,6 +82,10 @@ TEST(CallStack, WalksAnyDepthAndAllocatesOnlyTheFirstTime) {
         EXPECT_EQ(count, 500);
     }
     EXPECT_THAT(allocations, testing::ElementsAre(testing::Gt(0u), 0u));
+}
+
+TEST(CallStack, PassesOverTheCallsThatItIsToldAreTheCallersOwn) {
+    for (const int unnamed : {0, 1, 3, 600}) EXPECT_EQ(CountOwnFrames(5, unnamed), std::max(5 - unnamed, 0));
 }
 
 /// Of a call back from the system's C library, which keeps no frame pointers.
