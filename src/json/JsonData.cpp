@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/base/ScopeExit.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -34,6 +36,28 @@ struct JsonData::CachedText {
     std::string json;
     bool outdated = false;
 };
+
+/// A node does not know its parents, and may have several, in several trees. So each node that went into a
+/// cached text knows that text instead, and outdates it when it changes.
+struct JsonData::CacheLinks {
+    /// The node's own text, once asked for.
+    std::shared_ptr<CachedText> own;
+    /// The texts that this node is written in, its own among them.
+    std::vector<std::weak_ptr<CachedText>> within;
+};
+
+/// The links of every node that has been written into a cached text. Most nodes never are, so they keep
+/// none of their own. Trees may live on several threads, so one lock guards the table.
+struct JsonData::CacheTable {
+    std::mutex lock;
+    std::unordered_map<const JsonData*, CacheLinks> links;
+};
+
+/// Nodes may outlive every static, so the table is never destroyed.
+JsonData::CacheTable& JsonData::Caches() {
+    static auto* table = new CacheTable;
+    return *table;
+}
 
 std::string_view NameOf(JsonType type) {
     static constexpr std::array kNames{"None", "Object", "Array",  "String",
@@ -263,15 +287,18 @@ bool JsonData::Equals(const JsonRef& other) const {
 }
 
 const std::string& JsonData::ToJson() const {
-    if (!cache_ || !cache_->own || cache_->own->outdated) {
-        auto text = std::make_shared<CachedText>();
-        JsonWriter writer;
-        writer.SetValidate(false);
-        Write(writer, 0, &text);
-        text->json = writer.TakeText();
-        cache_->own = std::move(text);
+    CacheTable& caches = Caches();
+    const std::lock_guard lock(caches.lock);
+    if (linked_) {
+        const std::shared_ptr<CachedText>& own = caches.links.at(this).own;
+        if (own && !own->outdated) return own->json;
     }
-    return cache_->own->json;
+    auto text = std::make_shared<CachedText>();
+    JsonWriter writer;
+    writer.SetValidate(false);
+    Write(writer, 0, &text);
+    text->json = writer.TakeText();
+    return (caches.links.at(this).own = std::move(text))->json;
 }
 
 void JsonData::ToJson(JsonWriter& writer) const {
@@ -316,25 +343,36 @@ void JsonData::Write(JsonWriter& writer, int depth, const std::shared_ptr<Cached
 }
 
 void JsonData::OutdateCachedTexts() {
-    for (const std::weak_ptr<CachedText>& link : cache_->within) {
+    CacheTable& caches = Caches();
+    const std::lock_guard lock(caches.lock);
+    const auto links = caches.links.find(this);
+    for (const std::weak_ptr<CachedText>& link : links->second.within) {
         if (const std::shared_ptr<CachedText> text = link.lock()) {
             text->outdated = true;
             text->json = std::string();
         }
     }
-    cache_->within.clear();
+    caches.links.erase(links);
+    linked_ = false;
 }
 
 void JsonData::LinkTo(const std::shared_ptr<CachedText>& text) const {
-    if (!cache_) cache_ = std::make_unique<CacheLinks>();
+    std::vector<std::weak_ptr<CachedText>>& within = Caches().links[this].within;
+    linked_ = true;
     // A node written twice into one text, or into texts that have been outdated since, is linked once.
     bool linked = false;
-    std::erase_if(cache_->within, [&](const std::weak_ptr<CachedText>& link) {
+    std::erase_if(within, [&](const std::weak_ptr<CachedText>& link) {
         const std::shared_ptr<CachedText> held = link.lock();
         linked = linked || held == text;
         return !held || held->outdated;
     });
-    if (!linked) cache_->within.push_back(text);
+    if (!linked) within.push_back(text);
+}
+
+void JsonData::Unlink() const noexcept {
+    CacheTable& caches = Caches();
+    const std::lock_guard lock(caches.lock);
+    caches.links.erase(this);
 }
 
 JsonMembers& JsonData::EnsureMembers() {

@@ -44,6 +44,9 @@ public:
     explicit JsonData(const Value& value);
     JsonData(const JsonData&) = delete;
     JsonData& operator=(const JsonData&) = delete;
+    ~JsonData() {
+        if (linked_) Unlink();
+    }
 
     JsonType GetJsonType() const { return static_cast<JsonType>(value_.index()); }
     /// A node that changes its kind starts empty, at zero or false. A `String` starts without a text,
@@ -84,8 +87,9 @@ public:
     void SetInt(std::int32_t value) { Changed().emplace<std::int32_t>(value); }
     void SetLong(std::int64_t value) { Changed().emplace<std::int64_t>(value); }
     void SetString(std::optional<std::string> text) {
+        const bool noText = !text;
         Changed().emplace<std::string>(std::move(text).value_or(""));
-        noText_ = !text;
+        noText_ = noText;
     }
 
     // Arrays and objects alike, by position.
@@ -166,22 +170,19 @@ private:
     static constexpr std::uint8_t kOwnAllocation = 0xFF;
 
     struct CachedText;
-    /// A node does not know its parents, and may have several, in several trees. So each node that went
-    /// into a cached text knows that text instead, and outdates it when it changes.
-    struct CacheLinks {
-        /// The node's own text, once asked for.
-        std::shared_ptr<CachedText> own;
-        /// The texts that this node is written in, its own among them.
-        std::vector<std::weak_ptr<CachedText>> within;
-    };
+    struct CacheLinks;
+    struct CacheTable;
+    static CacheTable& Caches();
 
     /// Every change goes through here.
     Storage& Changed() {
-        if (cache_) OutdateCachedTexts();
+        if (linked_) OutdateCachedTexts();
         return value_;
     }
     void OutdateCachedTexts();
+    /// With the cache table's lock held.
     void LinkTo(const std::shared_ptr<CachedText>& text) const;
+    void Unlink() const noexcept;
 
     JsonMembers& EnsureMembers();
     List& EnsureList();
@@ -190,14 +191,14 @@ private:
     [[noreturn]] static void ThrowUnreadable(std::string_view key, const JsonRef& member);
 
     [[no_unique_address]] Storage value_;
-    /// Only for a node that has been written into a cached text.
-    mutable std::unique_ptr<CacheLinks> cache_;
     /// Counted by `JsonRef`.
     mutable std::atomic<std::uint32_t> shares_ = 0;
     /// Where a `NodeArena` made the node, in its block; `kOwnAllocation` for a node made on its own.
     std::uint8_t arenaSlot_ = kOwnAllocation;
     /// A `String` without a text, beside an empty one.
     bool noText_ = false;
+    /// Written into a cached text, and so known to the cache table.
+    mutable bool linked_ = false;
 };
 
 template <class T>
