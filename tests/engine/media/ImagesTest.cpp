@@ -85,6 +85,15 @@ TEST(Images, APictureBeyondTheLargestTextureIsRefusedBeforeItsPixelsTakeMemory) 
     }
 }
 
+TEST(Images, ADamagedPictureTakesMemoryOnlyForTheRowsItHolds) {
+    const Bytes whole = EncodePng(Bitmap(2000, 2000, {10, 20, 30, 255}));
+    const Bytes start(whole.begin(), whole.begin() + 200);
+    const std::size_t growth = test::PeakMemoryGrowth(
+        [&] { EXPECT_THAT([&] { DecodeImage(start); }, test::Fails<FormatError>("not an image")); });
+    // The rows would take 16 MB; a sanitizer's record of which bytes may be used takes an eighth of that.
+    EXPECT_LT(growth, 8u << 20);
+}
+
 TEST(Images, WithADeviceTheLargestTextureIsTheDevicesOwn) {
     test::TestGame game({.display = {.mode = DisplayMode::Headless}});
     const int side = Device::Get().MaxTextureSize();
