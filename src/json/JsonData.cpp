@@ -254,7 +254,7 @@ void JsonData::RemoveKey(std::string_view key) {
 
 std::vector<std::string> JsonData::Keys() {
     std::vector<std::string> keys;
-    for (const JsonMember& member : Members()) keys.push_back(member.key);
+    for (const JsonMember& member : Members()) keys.emplace_back(member.key.View());
     return keys;
 }
 
@@ -265,7 +265,7 @@ std::vector<JsonRef> JsonData::Values() {
 
 std::map<std::string, JsonRef> JsonData::ToDictionary() {
     std::map<std::string, JsonRef> dictionary;
-    for (const auto& [key, value] : Members()) dictionary.emplace(key, value);
+    for (const auto& [key, value] : Members()) dictionary.emplace(key.View(), value);
     return dictionary;
 }
 

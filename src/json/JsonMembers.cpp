@@ -1,6 +1,8 @@
 #include "json/JsonMembers.h"
 
 #include <cstdint>
+#include <cstring>
+#include <new>
 
 namespace overture {
 namespace {
@@ -15,6 +17,18 @@ std::size_t Sketch(std::string_view key) {
 
 }  // namespace
 
+JsonKey::JsonKey(std::string_view name) {
+    if (name.empty()) return;
+    void* storage = ::operator new(sizeof(Text) + name.size());
+    text_ = new (storage) Text{.size = static_cast<std::uint32_t>(name.size())};
+    std::memcpy(text_ + 1, name.data(), name.size());
+}
+
+void JsonKey::Free(Text* text) noexcept {
+    text->~Text();
+    ::operator delete(text);
+}
+
 std::optional<std::size_t> JsonMembers::PositionOf(std::string_view key) const {
     if (index_) {
         const auto found = index_->find(key);
@@ -26,17 +40,13 @@ std::optional<std::size_t> JsonMembers::PositionOf(std::string_view key) const {
     return std::nullopt;
 }
 
-void JsonMembers::Set(std::string_view key, JsonRef value) {
-    Insert(members_.size(), key, std::move(value));
-}
-
 void JsonMembers::Insert(std::size_t position, std::string_view key, JsonRef value) {
     if (const auto present = PositionOf(key)) return SetAt(*present, std::move(value));
-    members_.insert(members_.begin() + position, {std::string(key), std::move(value)});
+    members_.insert(members_.begin() + position, {JsonKey(key), std::move(value)});
     if (index_ || members_.size() > kMostMembersScanned) IndexFrom(position);
 }
 
-void JsonMembers::Assign(std::span<const std::string_view> keys, std::span<JsonRef> values) {
+void JsonMembers::Assign(std::span<JsonKey> keys, std::span<JsonRef> values) {
     members_.clear();
     index_.reset();
     members_.reserve(keys.size());
@@ -48,7 +58,7 @@ void JsonMembers::Assign(std::span<const std::string_view> keys, std::span<JsonR
     // the same length and first and last characters.
     std::uint64_t seen = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string_view key = keys[i];
+        const std::string_view key = keys[i].View();
         const std::uint64_t mark = std::uint64_t{1} << (Sketch(key) % 64);
         if (seen & mark) {
             if (const auto present = PositionOf(key)) {
@@ -57,12 +67,12 @@ void JsonMembers::Assign(std::span<const std::string_view> keys, std::span<JsonR
             }
         }
         seen |= mark;
-        members_.push_back({std::string(key), std::move(values[i])});
+        members_.push_back({std::move(keys[i]), std::move(values[i])});
     }
 }
 
 void JsonMembers::RemoveAt(std::size_t position) {
-    if (index_) index_->erase(members_[position].key);
+    if (index_) index_->erase(index_->find(members_[position].key.View()));
     members_.erase(members_.begin() + position);
     if (index_) IndexFrom(position);
 }
@@ -72,7 +82,7 @@ void JsonMembers::IndexFrom(std::size_t position) {
         index_ = std::make_unique<Index>();
         position = 0;
     }
-    for (; position < members_.size(); ++position) (*index_)[members_[position].key] = position;
+    for (; position < members_.size(); ++position) (*index_)[std::string(members_[position].key)] = position;
 }
 
 }  // namespace overture

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,14 +10,52 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "json/JsonRef.h"
 
 namespace overture {
 
+/// A member's name. Members with the same name may share it, as those of the records of one array mostly
+/// do, so that each of them holds a pointer.
+class JsonKey {
+public:
+    JsonKey() = default;
+    explicit JsonKey(std::string_view name);
+    JsonKey(const JsonKey& other) noexcept : text_(other.text_) {
+        if (text_) text_->shares.fetch_add(1, std::memory_order_relaxed);
+    }
+    JsonKey(JsonKey&& other) noexcept : text_(std::exchange(other.text_, nullptr)) {}
+    JsonKey& operator=(const JsonKey& other) noexcept { return *this = JsonKey(other); }
+    JsonKey& operator=(JsonKey&& other) noexcept {
+        std::swap(text_, other.text_);
+        return *this;
+    }
+    ~JsonKey() {
+        if (text_ && text_->shares.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(text_);
+    }
+
+    std::string_view View() const {
+        return text_ ? std::string_view(reinterpret_cast<const char*>(text_ + 1), text_->size) : "";
+    }
+    operator std::string_view() const { return View(); }
+    bool operator==(std::string_view name) const { return View() == name; }
+
+private:
+    /// The characters follow it.
+    struct Text {
+        std::atomic<std::uint32_t> shares = 1;
+        std::uint32_t size = 0;
+    };
+
+    static void Free(Text* text) noexcept;
+
+    Text* text_ = nullptr;
+};
+
 struct JsonMember {
-    std::string key;
+    JsonKey key;
     JsonRef value;
 };
 
@@ -27,13 +67,13 @@ public:
     std::optional<std::size_t> PositionOf(std::string_view key) const;
 
     /// A key that is present keeps its position.
-    void Set(std::string_view key, JsonRef value);
+    void Set(std::string_view key, JsonRef value) { Insert(members_.size(), key, std::move(value)); }
     void SetAt(std::size_t position, JsonRef value) { members_[position].value = std::move(value); }
     /// A key that is present keeps its position here too.
     void Insert(std::size_t position, std::string_view key, JsonRef value);
     void RemoveAt(std::size_t position);
     /// Replaces the members, taking the keys and the values in pairs as `Set` would.
-    void Assign(std::span<const std::string_view> keys, std::span<JsonRef> values);
+    void Assign(std::span<JsonKey> keys, std::span<JsonRef> values);
 
 private:
     struct KeyHash : std::hash<std::string_view> {

@@ -42,16 +42,26 @@ void JsonTreeReader::ReadElements(JsonData& node) {
 void JsonTreeReader::ReadMembers(JsonData& node) {
     const std::size_t first = children_.size();
     const std::size_t firstKey = keys_.size();
+    if (recentKeys_.size() == depth_) recentKeys_.emplace_back();
+    ++depth_;
     while (reader_.Read() && reader_.Token() != JsonToken::ObjectEnd) {
-        keys_.push_back(reader_.Text());
+        keys_.push_back(SharedKey(keys_.size() - firstKey));
         reader_.Read();
         children_.push_back(ReadNode());
     }
+    --depth_;
 
     node.Changed().emplace<JsonMembers>().Assign(std::span(keys_).subspan(firstKey),
                                                  std::span(children_).subspan(first));
     children_.resize(first);
     keys_.resize(firstKey);
+}
+
+JsonKey JsonTreeReader::SharedKey(std::size_t position) {
+    std::vector<JsonKey>& recent = recentKeys_[depth_ - 1];
+    if (position < recent.size() && recent[position] == reader_.Text()) return recent[position];
+    if (position >= recent.size()) recent.resize(position + 1);
+    return recent[position] = JsonKey(reader_.Text());
 }
 
 }  // namespace overture

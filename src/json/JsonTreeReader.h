@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "json/JsonMembers.h"
 #include "json/JsonRef.h"
 #include "json/NodeArena.h"
 
@@ -30,13 +31,19 @@ public:
 private:
     void ReadElements(JsonData& node);
     void ReadMembers(JsonData& node);
+    /// The name that the reader stands on, shared with the member at the same position of the object read
+    /// last at the same depth where they are equal.
+    JsonKey SharedKey(std::size_t position);
 
     JsonReader& reader_;
     WrapperFactory factory_;
     NodeArena arena_;
     /// The children of all open arrays and objects wait here, so that each list is allocated once.
     std::vector<JsonRef> children_;
-    std::vector<std::string_view> keys_;
+    std::vector<JsonKey> keys_;
+    /// For each depth, the names of the object read last there.
+    std::vector<std::vector<JsonKey>> recentKeys_;
+    std::size_t depth_ = 0;
 };
 
 }  // namespace overture
