@@ -1,13 +1,32 @@
 #include "engine/packages/DownloadQueue.h"
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/packages/PartialBundle.h"
+#include "engine/task/SerialQueue.h"
 #include "engine/task/ThreadPool.h"
 
 namespace overture::engine {
 
-class DownloadQueue::Sink final : public TransferSink {
+namespace {
+
+/// What is written at once, unless the file ends before. Transfers hand over far smaller pieces.
+constexpr std::size_t kWritePiece = 256 << 10;
+/// How many written pieces a transfer may have waiting before it waits itself, which bounds the memory that a
+/// fast network and a slow disk take.
+constexpr std::size_t kMostWaitingPieces = 4;
+
+}  // namespace
+
+/// Takes one try's answer on the transfer thread and writes and hashes it on the thread pool, gathered into
+/// large pieces and in order, so that the transfer thread is free to receive.
+///
+/// The file is the pool's from the first piece on. Its failure is seen by the next piece, which aborts the
+/// transfer, or by the end. The last job closes the file and tells the queue, so a sink lives as long as its
+/// jobs.
+class DownloadQueue::Sink final : public TransferSink, public std::enable_shared_from_this<Sink> {
 public:
     Sink(std::shared_ptr<DownloadQueue> queue, Attempt attempt, std::int64_t resumePoint)
         : queue_(std::move(queue)),
@@ -17,37 +36,84 @@ public:
     std::uint64_t RangeStart() const { return file_->Size(); }
 
     void OnHead(const HttpHead& head) override {
+        // The file is still this thread's: nothing has gone to the pool yet.
         file_->Expect(head);
         headAccepted_ = true;
+        received_ = file_->Size();
     }
 
+    /// Progress counts what has arrived, so that a slow network shows it before a large piece is gathered.
     void OnBody(ByteView piece) override {
-        file_->Append(piece);
-        queue_->Advance(attempt_.job, file_->Size());
+        if (const std::optional<std::string> failure = Failure()) throw IoError("{}", *failure);
+        const std::int64_t size = Bundle().size;
+        if (gathered_.empty()) gathered_.reserve(std::min<std::size_t>(kWritePiece, size));
+        gathered_.insert(gathered_.end(), piece.begin(), piece.end());
+        received_ += std::ssize(piece);
+        // The file refuses what goes past its size, and the next piece then aborts the transfer.
+        queue_->Advance(attempt_.job, std::min(received_, size));
+        if (gathered_.size() >= kWritePiece || received_ >= size) WriteGathered();
     }
 
     void OnEnd(const TransferOutcome& outcome) override {
-        std::optional<std::string> error;
+        WriteGathered();
+        if (outcome.end == TransferEnd::Refused && !headAccepted_) ++attempt_.wrongAnswers;
+        writes_.Post([self = shared_from_this(), outcome] { self->Conclude(outcome); });
+    }
+
+private:
+    const BundleInfo& Bundle() const { return *queue_->jobs_[attempt_.job].bundle; }
+
+    void WriteGathered() {
+        if (gathered_.empty()) return;
+        writes_.WaitUntilAtMost(kMostWaitingPieces);
+        writes_.Post(
+            [self = shared_from_this(), piece = std::exchange(gathered_, {})] { self->Write(piece); });
+    }
+
+    /// On the pool, as are the rest.
+    void Write(ByteView piece) {
+        if (Failure()) return;
         try {
-            if (outcome.IsComplete()) {
-                file_->Finish();
-            } else {
-                error = outcome.error;
-            }
+            file_->Append(piece);
+        } catch (const Error& error) {
+            Fail(error.Message());
+        }
+    }
+
+    void Conclude(const TransferOutcome& outcome) {
+        // The file's refusal comes first, since the answer may have gone on to the end.
+        std::optional<std::string> error = Failure();
+        if (!error && !outcome.IsComplete()) error = outcome.error;
+        try {
+            if (!error) file_->Finish();
         } catch (const Error& refusal) {
             error = refusal.Message();
         }
-        if (outcome.end == TransferEnd::Refused && !headAccepted_) ++attempt_.wrongAnswers;
         // Closed first, since the next try locks the same file.
         file_.reset();
         queue_->End(attempt_, error);
     }
 
-private:
+    std::optional<std::string> Failure() const {
+        const std::scoped_lock lock(failureMutex_);
+        return failure_;
+    }
+
+    void Fail(std::string error) {
+        const std::scoped_lock lock(failureMutex_);
+        failure_ = std::move(error);
+    }
+
     std::shared_ptr<DownloadQueue> queue_;
     Attempt attempt_;
     std::optional<PartialBundle> file_;
     bool headAccepted_ = false;
+    /// The transfer thread's.
+    Bytes gathered_;
+    std::int64_t received_ = 0;
+    SerialQueue writes_;
+    mutable std::mutex failureMutex_;
+    std::optional<std::string> failure_;
 };
 
 Task<> DownloadQueue::Run(std::shared_ptr<BundleCache> cache, std::vector<DownloadJob> jobs,

@@ -27,8 +27,8 @@ struct DownloadJob {
 
 /// Fetches bundles into the cache, so many at a time, until all are there or one has failed all its tries.
 ///
-/// Each transfer is started by the end of another, on the transfer thread. The main thread only looks on, so
-/// the frame rate has no bearing on the speed.
+/// Each transfer is started by the end of another, on the thread pool once the file of the one that ended is
+/// checked. The main thread only looks on, so the frame rate has no bearing on the speed.
 class DownloadQueue : public std::enable_shared_from_this<DownloadQueue> {
 public:
     /// Main thread only. Ends as `Downloader::run` does, and only once no transfer is left.
