@@ -14,15 +14,15 @@ namespace {
 
 using namespace engine;
 
-constexpr int kFileCount = 1000;
 constexpr std::size_t kFileSize = 256 << 10;
 constexpr Seconds kTimeout{60};
 
-Manifest PublishNoise(const test::Publisher& publisher) {
+/// Version "N" of N files of noise. The files of a smaller version are those of the larger one too.
+Manifest PublishNoise(const test::Publisher& publisher, int fileCount) {
     test::Publisher::Files files;
     // An archive is stored as it is, which spares the packing the attempt to deflate noise.
-    for (int i = 0; i < kFileCount; ++i) files[fmt::format("{}.zip", i)] = test::Noise(kFileSize, i);
-    return publisher.Publish("1", files);
+    for (int i = 0; i < fileCount; ++i) files[fmt::format("{}.zip", i)] = test::Noise(kFileSize, i);
+    return publisher.Publish(std::to_string(fileCount), files);
 }
 
 bool HoldsAll(const Path& folder, const Manifest& manifest) {
@@ -32,32 +32,25 @@ bool HoldsAll(const Path& folder, const Manifest& manifest) {
     });
 }
 
-}  // namespace
-
-void Run() {
-    const test::Publisher publisher;
-    const Manifest manifest = PublishNoise(publisher);
-    const test::Nginx nginx(publisher.ServerFolder());
-
-    test::TestGame game;
-    publisher.ShipKey(System::GameFolder());
-    Packages::Initialize();
-    Package& package = Packages::Create(test::Publisher::kPackage);
+/// Fetches every file of the version into an empty cache, and the same files with curl into a folder.
+void CompareWithCurl(std::string_view name, test::TestGame& game, Package& package, const Manifest& manifest,
+                     const std::string& serverUrl, Seconds budget) {
+    const int fileCount = static_cast<int>(manifest.Bundles().size());
     const Contender ours{
         .run = [&] { game.Await(package.CreateDownloader({}).run({})); },
         .prepare =
             [&] {
                 ClearDownloadCache();
-                game.Await(package.Initialize(test::HostAt(nginx.Url())));
-                game.Await(package.UpdateManifest("1", true, kTimeout));
-                Require(package.CreateDownloader({}).fileCount == kFileCount, "every file is still to fetch");
+                game.Await(package.Initialize(test::HostAt(serverUrl)));
+                game.Await(package.UpdateManifest(manifest.Version(), true, kTimeout));
+                Require(package.CreateDownloader({}).fileCount == fileCount, "every file is still to fetch");
             },
     };
 
     const test::TemporaryFolder folder;
     std::string urls;
     for (const BundleInfo& bundle : manifest.Bundles()) {
-        urls += fmt::format("url = {}/{}\n", nginx.Url(), bundle.FileName());
+        urls += fmt::format("url = {}/{}\n", serverUrl, bundle.FileName());
     }
     ReplaceFile(folder / "urls", urls);
     const Contender curl{
@@ -70,9 +63,25 @@ void Run() {
         .prepare = [&] { RemoveFolder(folder / "files"); },
     };
 
-    Compare("download.many", ours, "curl", curl, Seconds(10));
+    Compare(name, ours, "curl", curl, budget);
     Require(HoldsAll(DownloadCacheFolder() / package.Name(), manifest), "the cache holds every bundle");
     Require(HoldsAll(folder / "files", manifest), "curl has fetched every bundle");
+}
+
+}  // namespace
+
+void Run() {
+    const test::Publisher publisher;
+    const Manifest few = PublishNoise(publisher, 1000);
+    const Manifest many = PublishNoise(publisher, 5000);
+    const test::Nginx nginx(publisher.ServerFolder());
+
+    test::TestGame game;
+    publisher.ShipKey(System::GameFolder());
+    Packages::Initialize();
+    Package& package = Packages::Create(test::Publisher::kPackage);
+    CompareWithCurl("download.many", game, package, few, nginx.Url(), Seconds(10));
+    CompareWithCurl("download.many.5000", game, package, many, nginx.Url(), Seconds(20));
 }
 
 }  // namespace overture::bench
