@@ -46,7 +46,7 @@ public:
     void OnBody(ByteView piece) override {
         if (const std::optional<std::string> failure = Failure()) throw IoError("{}", *failure);
         const std::int64_t size = Bundle().size;
-        if (gathered_.empty()) gathered_.reserve(std::min<std::size_t>(kWritePiece, size));
+        if (gathered_.capacity() == 0) gathered_ = TakeBuffer();
         gathered_.insert(gathered_.end(), piece.begin(), piece.end());
         received_ += std::ssize(piece);
         // The file refuses what goes past its size, and the next piece then aborts the transfer.
@@ -66,18 +66,36 @@ private:
     void WriteGathered() {
         if (gathered_.empty()) return;
         writes_.WaitUntilAtMost(kMostWaitingPieces);
-        writes_.Post(
-            [self = shared_from_this(), piece = std::exchange(gathered_, {})] { self->Write(piece); });
+        writes_.Post([self = shared_from_this(), piece = std::exchange(gathered_, {})]() mutable {
+            self->Write(std::move(piece));
+        });
+    }
+
+    /// A written piece's buffer, or a new one.
+    Bytes TakeBuffer() {
+        std::unique_lock lock(mutex_);
+        if (!spareBuffers_.empty()) {
+            Bytes buffer = std::move(spareBuffers_.back());
+            spareBuffers_.pop_back();
+            return buffer;
+        }
+        lock.unlock();
+        Bytes buffer;
+        buffer.reserve(std::min<std::size_t>(kWritePiece, Bundle().size));
+        return buffer;
     }
 
     /// On the pool, as are the rest.
-    void Write(ByteView piece) {
+    void Write(Bytes piece) {
         if (Failure()) return;
         try {
             file_->Append(piece);
         } catch (const Error& error) {
             Fail(error.Message());
         }
+        piece.clear();
+        const std::scoped_lock lock(mutex_);
+        spareBuffers_.push_back(std::move(piece));
     }
 
     void Conclude(const TransferOutcome& outcome) {
@@ -95,12 +113,12 @@ private:
     }
 
     std::optional<std::string> Failure() const {
-        const std::scoped_lock lock(failureMutex_);
+        const std::scoped_lock lock(mutex_);
         return failure_;
     }
 
     void Fail(std::string error) {
-        const std::scoped_lock lock(failureMutex_);
+        const std::scoped_lock lock(mutex_);
         failure_ = std::move(error);
     }
 
@@ -112,8 +130,10 @@ private:
     Bytes gathered_;
     std::int64_t received_ = 0;
     SerialQueue writes_;
-    mutable std::mutex failureMutex_;
+    mutable std::mutex mutex_;
     std::optional<std::string> failure_;
+    /// Their memory is kept for the pieces to come.
+    std::vector<Bytes> spareBuffers_;
 };
 
 Task<> DownloadQueue::Run(std::shared_ptr<BundleCache> cache, std::vector<DownloadJob> jobs,
