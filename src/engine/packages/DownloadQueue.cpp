@@ -46,7 +46,7 @@ public:
     void OnBody(ByteView piece) override {
         if (const std::optional<std::string> failure = Failure()) throw IoError("{}", *failure);
         const std::int64_t size = Bundle().size;
-        if (gathered_.capacity() == 0) gathered_ = TakeBuffer();
+        if (gathered_.capacity() == 0) gathered_ = queue_->TakeBuffer();
         gathered_.insert(gathered_.end(), piece.begin(), piece.end());
         received_ += std::ssize(piece);
         // The file refuses what goes past its size, and the next piece then aborts the transfer.
@@ -71,20 +71,6 @@ private:
         });
     }
 
-    /// A written piece's buffer, or a new one.
-    Bytes TakeBuffer() {
-        std::unique_lock lock(mutex_);
-        if (!spareBuffers_.empty()) {
-            Bytes buffer = std::move(spareBuffers_.back());
-            spareBuffers_.pop_back();
-            return buffer;
-        }
-        lock.unlock();
-        Bytes buffer;
-        buffer.reserve(std::min<std::size_t>(kWritePiece, Bundle().size));
-        return buffer;
-    }
-
     /// On the pool, as are the rest.
     void Write(Bytes piece) {
         if (Failure()) return;
@@ -93,9 +79,7 @@ private:
         } catch (const Error& error) {
             Fail(error.Message());
         }
-        piece.clear();
-        const std::scoped_lock lock(mutex_);
-        spareBuffers_.push_back(std::move(piece));
+        queue_->KeepBuffer(std::move(piece));
     }
 
     void Conclude(const TransferOutcome& outcome) {
@@ -132,8 +116,6 @@ private:
     SerialQueue writes_;
     mutable std::mutex mutex_;
     std::optional<std::string> failure_;
-    /// Their memory is kept for the pieces to come.
-    std::vector<Bytes> spareBuffers_;
 };
 
 Task<> DownloadQueue::Run(std::shared_ptr<BundleCache> cache, std::vector<DownloadJob> jobs,
@@ -255,6 +237,25 @@ void DownloadQueue::End(Attempt attempt, const std::optional<std::string>& error
     if (status_.failure) return;
     status_.failure = Failure{jobs_[attempt.job].bundle->FileName(), *error};
     for (const auto& [job, transfer] : transfers_) HttpClient::Cancel(transfer);
+}
+
+Bytes DownloadQueue::TakeBuffer() {
+    std::unique_lock lock(mutex_);
+    if (!spareBuffers_.empty()) {
+        Bytes buffer = std::move(spareBuffers_.back());
+        spareBuffers_.pop_back();
+        return buffer;
+    }
+    lock.unlock();
+    Bytes buffer;
+    buffer.reserve(kWritePiece);
+    return buffer;
+}
+
+void DownloadQueue::KeepBuffer(Bytes buffer) {
+    buffer.clear();
+    const std::scoped_lock lock(mutex_);
+    spareBuffers_.push_back(std::move(buffer));
 }
 
 void DownloadQueue::Count(std::size_t job) {

@@ -67,6 +67,10 @@ private:
     void Advance(std::size_t job, std::int64_t size);
     void End(Attempt attempt, const std::optional<std::string>& error);
     void Count(std::size_t job);
+    /// A buffer for a piece to write, empty and with room for a whole one.
+    Bytes TakeBuffer();
+    /// Keeps the memory of a written piece for the next one.
+    void KeepBuffer(Bytes buffer);
 
     const std::shared_ptr<BundleCache> cache_;
     const std::vector<DownloadJob> jobs_;
@@ -79,6 +83,8 @@ private:
     std::vector<std::int64_t> reached_;
     /// By job.
     std::map<std::size_t, TransferId> transfers_;
+    /// The buffers of written pieces, no more than were ever in use at once.
+    std::vector<Bytes> spareBuffers_;
 };
 
 }  // namespace overture::engine
