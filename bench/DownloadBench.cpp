@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
+#include <fcntl.h>
+
 #include "Harness.h"
+#include "engine/base/Hash.h"
 #include "engine/packages/DownloadCache.h"
 #include "engine/packages/Packages.h"
 #include "support/Nginx.h"
@@ -17,12 +21,26 @@ using namespace engine;
 constexpr std::size_t kFileSize = 256 << 10;
 constexpr Seconds kTimeout{60};
 
-/// Version "N" of N files of noise. The files of a smaller version are those of the larger one too.
+/// Version "N" of N bundles of noise, put on the server by hand, since packing them would take longer than
+/// the benchmark. Each begins with its number, so that no two are the same, and those of a smaller version
+/// are those of the larger one too.
 Manifest PublishNoise(const test::Publisher& publisher, int fileCount) {
-    test::Publisher::Files files;
-    // An archive is stored as it is, which spares the packing the attempt to deflate noise.
-    for (int i = 0; i < fileCount; ++i) files[fmt::format("{}.zip", i)] = test::Noise(kFileSize, i);
-    return publisher.Publish(std::to_string(fileCount), files);
+    static const std::string noise = test::Noise(kFileSize, 1);
+    CreateFolder(publisher.ServerFolder());
+    std::vector<BundleInfo> bundles;
+    for (int i = 0; i < fileCount; ++i) {
+        std::string bytes = noise;
+        std::memcpy(bytes.data(), &i, sizeof i);
+        BundleInfo bundle{.name = fmt::format("{}.zip", i),
+                          .hash = ToHex(Hash(HashKind::Sha256, AsBytes(bytes))),
+                          .size = std::ssize(bytes)};
+        const Path file = publisher.ServerFolder() / bundle.FileName();
+        if (!IsFile(file)) FileDescriptor(file, O_WRONLY | O_CREAT).Write(AsBytes(bytes));
+        bundles.push_back(std::move(bundle));
+    }
+    Manifest manifest(test::Publisher::kPackage, std::to_string(fileCount), std::move(bundles));
+    publisher.Announce(manifest);
+    return manifest;
 }
 
 bool HoldsAll(const Path& folder, const Manifest& manifest) {
@@ -81,7 +99,7 @@ void Run() {
     Packages::Initialize();
     Package& package = Packages::Create(test::Publisher::kPackage);
     CompareWithCurl("download.many", game, package, few, nginx.Url(), Seconds(10));
-    CompareWithCurl("download.many.5000", game, package, many, nginx.Url(), Seconds(20));
+    CompareWithCurl("download.many.5000", game, package, many, nginx.Url(), Seconds(10));
 }
 
 }  // namespace overture::bench
