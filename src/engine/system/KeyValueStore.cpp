@@ -26,15 +26,20 @@ public:
 class Database {
 public:
     explicit Database(const Path& file) {
+        const bool madeNow = !IsFile(file);
         sqlite3* handle = nullptr;
         const int code = sqlite3_open(file.c_str(), &handle);
         handle_.reset(handle);
         Check(code);
         sqlite3_busy_timeout(handle, 1000);
         // With a write-ahead log, NORMAL loses nothing to a killed process and never waits for the disk.
-        Run("PRAGMA synchronous = NORMAL");
+        // Making a new file into one goes through a rollback journal, which waits for the disk several times
+        // over; a store that is only now being made holds nothing that a crash of the machine could take, and
+        // at worst it would be found damaged and made again.
+        Run(madeNow ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
         Run("PRAGMA journal_mode = WAL");
         Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        if (madeNow) Run("PRAGMA synchronous = NORMAL");
     }
 
     Settings ReadAll() {
