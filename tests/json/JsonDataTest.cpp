@@ -1,5 +1,6 @@
 #include <cmath>
 #include <concepts>
+#include <thread>
 #include <utility>
 
 #include "json/JsonData.h"
@@ -223,6 +224,21 @@ TEST(JsonData, KeepsItsTextWhileOnlyOtherTreesChange) {
     EXPECT_EQ(first["a"]->ToJson(), "[[1,2]]");
     EXPECT_EQ(second->ToJson(), "[[1,2],3,4]");
     EXPECT_EQ(other->ToJson(), R"({"b":2})");
+}
+
+// Cached texts are kept for all trees together, while each thread has trees of its own.
+TEST(JsonData, TreesOnSeveralThreadsKeepTheirOwnTexts) {
+    const auto work = [](int thread) {
+        for (int round = 0; round < 200; ++round) {
+            const JsonRef tree = Tree("{'a':[1],'b':{}}");
+            const std::string first = tree->ToJson();
+            tree["a"]->Add(thread);
+            EXPECT_EQ(first, R"({"a":[1],"b":{}})");
+            EXPECT_EQ(tree->ToJson(), fmt::format(R"({{"a":[1,{}],"b":{{}}}})", thread));
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 4; ++thread) threads.emplace_back(work, thread);
 }
 
 TEST(JsonData, ATreeThatContainsItselfCannotBeWritten) {
