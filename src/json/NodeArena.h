@@ -7,7 +7,7 @@ namespace overture {
 /// Makes the nodes of one read in blocks, since asking the heap for each would cost more than the parsing.
 ///
 /// The nodes are ordinary shared ones: they outlive the arena and may be dropped on any thread. A block is
-/// freed with the last of its nodes, so one that is kept holds on to some 14 KiB at most.
+/// freed with the last of its nodes, so one that is kept holds on to some 12 KiB at most.
 class NodeArena {
 public:
     NodeArena() = default;
