@@ -24,7 +24,7 @@ constexpr const char* kAssemblyAddress = "a.bytes";
 constexpr const char* kStartupListAddress = "RuntimeInitializeOnLoads.json";
 
 Task<std::shared_ptr<TextAsset>> LoadAssemblyDataAsync() {
-    return Packages::Default().LoadAssetAsync<TextAsset>(kAssemblyAddress);
+    return Packages::Default().LoadAssetAheadAsync<TextAsset>(kAssemblyAddress);
 }
 
 Task<std::shared_ptr<TextAsset>> LoadRuntimeInitializeJson() {
@@ -94,8 +94,11 @@ Task<> HotCodeDriver::LoadAsync() {
         Log::Info("[HotCodeDriver] skip in editor");
         co_return;
     }
+    // The hot module's image needs nothing of the metadata, so the package reads it meanwhile.
+    Task<std::shared_ptr<TextAsset>> image =
+        hotAssemblyAlreadyLoaded_ ? Task<std::shared_ptr<TextAsset>>() : LoadAssemblyDataAsync();
     co_await TryLoadAotMetadataAsync();
-    co_await LoadAssembly();
+    co_await LoadAssembly(std::move(image));
     co_await AutoCallAsync();
 }
 
@@ -116,14 +119,14 @@ Task<> HotCodeDriver::TryLoadAotMetadataAsync() {
     aotMetadataAlreadyLoaded_ = true;
 }
 
-Task<> HotCodeDriver::LoadAssembly() {
+Task<> HotCodeDriver::LoadAssembly(Task<std::shared_ptr<TextAsset>> reading) {
     if (hotAssemblyAlreadyLoaded_) {
         if (preloadException_) std::rethrow_exception(preloadException_);
         co_return;
     }
 
     Log::Info("[ResPackageManager] loading assembly data...");
-    std::shared_ptr<TextAsset> image = co_await LoadAssemblyDataAsync();
+    std::shared_ptr<TextAsset> image = co_await reading;
     const engine::ScopeExit release([&] { Release(image); });
     hotAssemblyAlreadyLoaded_ = true;
     try {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 
 #include "engine/task/Task.h"
+
+namespace overture::engine {
+class TextAsset;
+}
 
 namespace overture {
 
@@ -21,7 +26,8 @@ public:
 
 private:
     static Task<> TryLoadAotMetadataAsync();
-    static Task<> LoadAssembly();
+    /// Takes the image that the default package is reading.
+    static Task<> LoadAssembly(Task<std::shared_ptr<engine::TextAsset>> reading);
 
     static inline bool aotMetadataAlreadyLoaded_ = false;
     static inline bool hotAssemblyAlreadyLoaded_ = false;

@@ -52,10 +52,10 @@ Bytes BundleStore::Read(const Manifest::Entry& file) {
     }
 }
 
-Task<std::shared_ptr<Bytes>> BundleStore::ReadAhead(Manifest::Entry file) {
+Task<std::shared_ptr<Bytes>> BundleStore::ReadAhead(Manifest::Entry file, bool wantedLater) {
     try {
         const std::shared_ptr<Bundle> bundle = co_await OpenAsync(&file.bundle);
-        if (bundle->SizeOf(file.path) < kReadAheadSize) co_return nullptr;
+        if (!wantedLater && bundle->SizeOf(file.path) < kReadAheadSize) co_return nullptr;
         co_return co_await ThreadPool::Run(
             [bundle, path = file.path] { return std::make_shared<Bytes>(bundle->Read(path)); });
     } catch (const FormatError& error) {

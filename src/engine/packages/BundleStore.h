@@ -18,7 +18,7 @@ public:
     void UseBuiltInVersion();
 
     Bytes Read(const Manifest::Entry& file) override;
-    Task<std::shared_ptr<Bytes>> ReadAhead(Manifest::Entry file) override;
+    Task<std::shared_ptr<Bytes>> ReadAhead(Manifest::Entry file, bool wantedLater) override;
 
 protected:
     const std::string& PackageName() const { return package_; }

@@ -81,11 +81,12 @@ std::shared_ptr<Sprite> Package::LoadSprite(std::string_view address, std::strin
     return sprite && sprite->Name() == name ? sprite : nullptr;
 }
 
-Task<std::shared_ptr<Asset>> Package::LoadAssetAsync(const Type* type, std::string address) {
+Task<std::shared_ptr<Asset>> Package::LoadAssetAsync(const Type* type, std::string address,
+                                                     bool wantedLater) {
     const std::optional<std::string> path = Resolve(address, AssetFormat::Of(*type).extensions);
     if (!path) co_return nullptr;
 
-    readAhead_ = co_await ReadAhead(*path);
+    readAhead_ = co_await ReadAhead(*path, wantedLater);
     const ScopeExit drop([this] { readAhead_ = {}; });
     co_return Load(*type, *path);
 }
@@ -99,15 +100,15 @@ Task<Ref<Scene>> Package::OpenScene(std::string address, SceneMode mode) {
     const std::optional<std::string> path = Resolve(address, std::array{std::string(Scene::kExtension)});
     if (!path) throw FileNotFoundError("package {} has no scene {}", name_, address);
 
-    readAhead_ = co_await ReadAhead(*path);
+    readAhead_ = co_await ReadAhead(*path, /*wantedLater=*/false);
     const ScopeExit drop([this] { readAhead_ = {}; });
     co_return Scene::Load(*this, *path, mode);
 }
 
-Task<Package::ReadAheadFile> Package::ReadAhead(std::string path) {
+Task<Package::ReadAheadFile> Package::ReadAhead(std::string path, bool wantedLater) {
     const std::shared_ptr<PackageStore> store = store_;
     const std::shared_ptr<const Manifest> manifest = store->InForce();
-    std::shared_ptr<Bytes> content = co_await store->ReadAhead(*manifest->FindPath(path));
+    std::shared_ptr<Bytes> content = co_await store->ReadAhead(*manifest->FindPath(path), wantedLater);
     // Another version may have come into force meanwhile.
     co_return {std::move(path), manifest == store_->InForce() ? std::move(content) : nullptr};
 }

@@ -55,7 +55,15 @@ public:
     /// once it is dropped, `ReleaseUnused` frees the asset.
     template <std::derived_from<Asset> T>
     Task<std::shared_ptr<T>> LoadAssetAsync(std::string address) {
-        co_return std::static_pointer_cast<T>(co_await LoadAssetAsync(&TypeOf<T>(), std::move(address)));
+        co_return std::static_pointer_cast<T>(
+            co_await LoadAssetAsync(&TypeOf<T>(), std::move(address), /*wantedLater=*/false));
+    }
+    /// The same, for an asset that the caller needs only after other work of its own: however small the file,
+    /// it is read off the main thread meanwhile.
+    template <std::derived_from<Asset> T>
+    Task<std::shared_ptr<T>> LoadAssetAheadAsync(std::string address) {
+        co_return std::static_pointer_cast<T>(
+            co_await LoadAssetAsync(&TypeOf<T>(), std::move(address), /*wantedLater=*/true));
     }
 
     /// A missing or faulty scene fails the handle.
@@ -73,8 +81,8 @@ private:
     /// The path of the file at the address, which may lack one of the extensions.
     std::optional<std::string> Resolve(std::string_view address,
                                        std::span<const std::string> extensions) const;
-    Task<ReadAheadFile> ReadAhead(std::string path);
-    Task<std::shared_ptr<Asset>> LoadAssetAsync(const Type* type, std::string address);
+    Task<ReadAheadFile> ReadAhead(std::string path, bool wantedLater);
+    Task<std::shared_ptr<Asset>> LoadAssetAsync(const Type* type, std::string address, bool wantedLater);
     Task<Ref<Scene>> OpenScene(std::string address, SceneMode mode);
 
     std::string name_;

@@ -17,7 +17,7 @@ Downloader PackageStore::CreateDownloader(DownloadOptions /*options*/) {
     return {};
 }
 
-Task<std::shared_ptr<Bytes>> PackageStore::ReadAhead(Manifest::Entry /*file*/) {
+Task<std::shared_ptr<Bytes>> PackageStore::ReadAhead(Manifest::Entry /*file*/, bool /*wantedLater*/) {
     co_return nullptr;
 }
 

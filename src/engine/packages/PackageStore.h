@@ -24,9 +24,9 @@ public:
     virtual Downloader CreateDownloader(DownloadOptions options);
 
     virtual Bytes Read(const Manifest::Entry& file) = 0;
-    /// Reads off the main thread if that is worth waiting a frame for, and gives null if it is not.
-    /// The caller keeps the store and the entry's manifest until then.
-    virtual Task<std::shared_ptr<Bytes>> ReadAhead(Manifest::Entry file);
+    /// Reads off the main thread if that is worth waiting a frame for, or whenever the content is wanted only
+    /// later, and gives null otherwise. The caller keeps the store and the entry's manifest until then.
+    virtual Task<std::shared_ptr<Bytes>> ReadAhead(Manifest::Entry file, bool wantedLater);
 
 protected:
     void PutInForce(std::shared_ptr<const Manifest> manifest) { inForce_ = std::move(manifest); }
