@@ -103,10 +103,36 @@ bool ToFlag(const JsonReader& reader, const MapperPolicy& policy) {
            engine::TryParse<bool>(reader.Text()).value_or(false);
 }
 
+/// What the rules below come to for a value of the kind that the target holds, without a look at the type.
+bool StoreSameKind(const JsonReader& reader, TypeLayout::Scalar scalar, void* target) {
+    using Scalar = TypeLayout::Scalar;
+    switch (reader.Token()) {
+        case JsonToken::Int:
+            if (scalar == Scalar::Int32)
+                return Assign(target, std::optional(static_cast<std::int32_t>(reader.Integer())));
+            [[fallthrough]];
+        case JsonToken::Long:
+            if (scalar == Scalar::Int64) return Assign(target, std::optional(reader.Integer()));
+            return scalar == Scalar::Double &&
+                   Assign(target, std::optional(static_cast<double>(reader.Integer())));
+        case JsonToken::Double:
+            return scalar == Scalar::Double && Assign(target, std::optional(reader.Double()));
+        case JsonToken::String:
+            if (scalar != Scalar::String) return false;
+            static_cast<std::string*>(target)->assign(reader.Text());
+            return true;
+        case JsonToken::Boolean:
+            return scalar == Scalar::Bool && Assign(target, std::optional(reader.Boolean()));
+        default: return false;
+    }
+}
+
 }  // namespace
 
 bool ConvertScalar(const JsonReader& reader, const TypeLayout& layout, void* target,
                    const MapperPolicy& policy) {
+    if (layout.scalar != TypeLayout::Scalar::None && StoreSameKind(reader, layout.scalar, target))
+        return true;
     const bool isText = reader.Token() == JsonToken::String;
     switch (layout.shape) {
         case Shape::Integer: return StoreInteger(reader, layout.type, target, policy);

@@ -33,6 +33,20 @@ Shape ShapeOf(const Type& type) {
     }
 }
 
+TypeLayout::Scalar ScalarOf(const Type& type, Shape shape) {
+    using Scalar = TypeLayout::Scalar;
+    switch (shape) {
+        case Shape::Integer:
+            return type.Kind() == TypeKind::Int32   ? Scalar::Int32
+                   : type.Kind() == TypeKind::Int64 ? Scalar::Int64
+                                                    : Scalar::None;
+        case Shape::Double: return Scalar::Double;
+        case Shape::String: return Scalar::String;
+        case Shape::Bool: return Scalar::Bool;
+        default: return Scalar::None;
+    }
+}
+
 const Type* ElementOf(const Type& type, Shape shape) {
     const bool holdsElements =
         shape == Shape::Sequence || shape == Shape::Dictionary || shape == Shape::Nullable;
@@ -52,15 +66,15 @@ const TypeLayout& TypeLayouts::Of(const Type& type) {
     return *layouts_.try_emplace(&type, std::move(layout)).first->second;
 }
 
-TypeLayout::TypeLayout(const Type& type) : type(type), shape(ShapeOf(type)), element(ElementOf(type, shape)) {
+TypeLayout::TypeLayout(const Type& type)
+    : type(type), shape(ShapeOf(type)), scalar(ScalarOf(type, shape)), element(ElementOf(type, shape)) {
     for (const engine::Property& property : type.Properties()) {
         // "Item" is the name of an indexer, which is no data.
         if (!property.IsPublic() || property.Name() == "Item") continue;
-        members.push_back({property.Name(), nullptr, &property, LayoutLink(&property.ValueType())});
+        members.emplace_back(property.Name(), nullptr, &property, property.ValueType());
     }
     for (const engine::Field& field : type.Fields()) {
-        if (field.IsPublic())
-            members.push_back({field.Name(), &field, nullptr, LayoutLink(&field.ValueType())});
+        if (field.IsPublic()) members.emplace_back(field.Name(), &field, nullptr, field.ValueType());
     }
     for (const MemberLayout& member : members) membersByName.emplace(member.name, &member);
 }

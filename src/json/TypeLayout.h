@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -43,20 +45,41 @@ private:
 
 /// A public field or property of a record.
 struct MemberLayout {
+    MemberLayout(std::string_view name, const engine::Field* field, const engine::Property* property,
+                 const Type& valueType)
+        : name(name), field(field), property(property), value(&valueType) {}
+    MemberLayout(const MemberLayout& other)
+        : name(other.name), field(other.field), property(other.property), value(other.value) {}
+
     std::string_view name;
     /// One of the two is set.
     const engine::Field* field;
     const engine::Property* property;
     LayoutLink value;
 
-    /// The field's storage within a record of that type.
+    /// The field's storage within a record of that type, which is a whole object of it. Where the field is
+    /// within the record is learnt on first use, and from then on costs no call.
     void* FieldIn(void* record, const Type& type) const {
-        return field->AddressIn(type.Upcast(record, field->DeclaringType()));
+        const std::ptrdiff_t offset = offset_.load(std::memory_order_relaxed);
+        if (offset != kUnknownOffset) return static_cast<char*>(record) + offset;
+        void* storage = field->AddressIn(type.Upcast(record, field->DeclaringType()));
+        if (!field->IsStatic()) {
+            offset_.store(static_cast<char*>(storage) - static_cast<char*>(record),
+                          std::memory_order_relaxed);
+        }
+        return storage;
     }
+
+private:
+    static constexpr std::ptrdiff_t kUnknownOffset = PTRDIFF_MIN;
+    mutable std::atomic<std::ptrdiff_t> offset_ = kUnknownOffset;
 };
 
 /// A type as the mappers see it.
 struct TypeLayout {
+    /// The scalars that the mappers store without asking the type.
+    enum class Scalar : std::uint8_t { None, Int32, Int64, Double, String, Bool };
+
     enum class Shape {
         Bool,
         Char,
@@ -83,6 +106,7 @@ struct TypeLayout {
 
     const Type& type;
     Shape shape;
+    Scalar scalar;
     /// What a sequence, a dictionary or a nullable holds.
     LayoutLink element;
     /// Of a record: its properties, then its fields.

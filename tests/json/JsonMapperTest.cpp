@@ -22,6 +22,16 @@ struct Item {
     }
 };
 
+/// Each record has its own `own`, and all share `shared`.
+struct Tally {
+    int own = 0;
+    static inline int shared = 0;
+
+    static void Describe(TypeBuilder<Tally>& type) {
+        type.Field("own", &Tally::own).Field("shared", &Tally::shared);
+    }
+};
+
 struct Sword : Holder<int>, Item {
     int damage = 3;
     std::string engraving;
@@ -105,6 +115,15 @@ TEST(JsonMapper, MapsPublicPropertiesThenFieldsThroughAllBases) {
     EXPECT_EQ(sword->secret, 2);
     EXPECT_EQ(sword->engraving, "Ann");
     EXPECT_EQ(Main().ToJson(std::shared_ptr<Item>(sword)), R"({"Twice":10,"damage":5,"v":6,"id":4})");
+}
+
+TEST(JsonMapper, EachRecordHasItsOwnFieldsAndSharesItsStaticOnes) {
+    const auto tallies = Main().ToObject<std::vector<Tally>>("[{'own':1,'shared':5},{'own':2,'shared':7}]");
+    ASSERT_EQ(tallies.size(), 2);
+    EXPECT_EQ(tallies[0].own, 1);
+    EXPECT_EQ(tallies[1].own, 2);
+    EXPECT_EQ(Tally::shared, 7);
+    EXPECT_EQ(Main().ToJson(tallies), R"([{"own":1,"shared":7},{"own":2,"shared":7}])");
 }
 
 TEST(JsonMapper, AMemberIsReplacedWholeAndAnAbsentOneKeepsItsInitialValue) {
