@@ -212,7 +212,7 @@ void JsonWriter::PutNewline() {
     if (prettyPrint_) output_.Write('\n');
 }
 
-void JsonWriter::Check(Condition condition) {
+[[gnu::always_inline]] inline void JsonWriter::Check(Condition condition) {
     if (!context_.expectingValue) AddCount();
     if (!validate_) return;
     if (hasReachedEnd_) Refuse("A complete JSON symbol has already been written");
@@ -234,10 +234,14 @@ void JsonWriter::Check(Condition condition) {
     }
 }
 
-void JsonWriter::BeginItem(Condition condition) {
+[[gnu::always_inline]] inline void JsonWriter::BeginItem(Condition condition) {
     Check(condition);
-    PutNewline();
-    if (prettyPrint_ && !context_.expectingValue) PutSpaces(indentation_);
+    if (context_.expectingValue) return;
+    if (context_.count > 1) output_.Write(',');
+    if (prettyPrint_) {
+        output_.Write('\n');
+        PutSpaces(indentation_);
+    }
 }
 
 void JsonWriter::Open(Scope scope, char bracket) {
@@ -265,13 +269,13 @@ void JsonWriter::Close(char bracket) {
     output_.Write(bracket);
 }
 
-void JsonWriter::PutScalar(std::string_view text) {
+[[gnu::always_inline]] inline void JsonWriter::PutScalar(std::string_view text) {
     BeginItem(Condition::Value);
     output_.Write(text);
     context_.expectingValue = false;
 }
 
-void JsonWriter::PutQuoted(std::string_view text) {
+[[gnu::always_inline]] inline void JsonWriter::PutQuoted(std::string_view text) {
     output_.Write('"');
     const char* const end = text.data() + text.size();
     const char* written = text.data();

@@ -59,6 +59,9 @@ void ObjectWriter::WriteStored(const TypeLayout& layout, void* storage, int dept
         case Shape::Bool: return writer_.Write(As<bool>(storage));
         case Shape::Char: return writer_.Write(Value(type, storage).ToText());
         case Shape::Integer:
+            if (layout.scalar == TypeLayout::Scalar::Int32) return writer_.Write(As<std::int32_t>(storage));
+            if (layout.scalar == TypeLayout::Scalar::Int64) return writer_.Write(As<std::int64_t>(storage));
+            return WriteInteger(type, storage);
         case Shape::Enum: return WriteInteger(type, storage);
         case Shape::Float: return writer_.Write(double{As<float>(storage)});
         case Shape::Double: return writer_.Write(As<double>(storage));
@@ -94,7 +97,7 @@ void ObjectWriter::WriteSequence(const TypeLayout& layout, const void* sequence,
     const TypeLayout& element = layout.element.In(layouts_);
     const engine::SequenceAccess& access = layout.type.Sequence();
     writer_.WriteArrayStart();
-    for (std::size_t index = 0; index < access.size(sequence); ++index) {
+    for (std::size_t index = 0, size = access.size(sequence); index < size; ++index) {
         WriteStored(element, access.at(sequence, index), depth + 1);
     }
     writer_.WriteArrayEnd();
