@@ -92,7 +92,7 @@ Value JsonReader::Value() const {
     }
 }
 
-inline void JsonReader::ReadValue() {
+[[gnu::always_inline]] inline void JsonReader::ReadValue() {
     switch (next_) {
         case ParserToken::Quote: ReadString(JsonToken::String); break;
         case ParserToken::Number: ReadNumber(); break;
@@ -109,19 +109,19 @@ inline void JsonReader::ReadValue() {
     Advance();
 }
 
-inline void JsonReader::ReadName() {
+[[gnu::always_inline]] inline void JsonReader::ReadName() {
     if (std::exchange(expect_, Expect::MemberValue) == Expect::NextMember) Match(ParserToken::Comma);
     if (next_ != ParserToken::Quote) RefuseToken();
     ReadString(JsonToken::PropertyName);
     Advance();
 }
 
-inline void JsonReader::ReadString(JsonToken token) {
+[[gnu::always_inline]] inline void JsonReader::ReadString(JsonToken token) {
     if (!lexer_.TakeString(text_)) RefuseTruncatedInput();
     token_ = token;
 }
 
-inline void JsonReader::ReadNumber() {
+[[gnu::always_inline]] inline void JsonReader::ReadNumber() {
     text_ = lexer_.NumberText();
     switch (lexer_.NumberKindOf()) {
         case Lexer::NumberKind::Integer: integer_ = lexer_.IntegerValue(); break;
@@ -140,18 +140,18 @@ inline void JsonReader::Enter(JsonToken token, Expect first) {
     token_ = token;
 }
 
-inline void JsonReader::Leave(JsonToken token) {
+[[gnu::always_inline]] inline void JsonReader::Leave(JsonToken token) {
     expect_ = resume_[--depth_];
     token_ = token;
     Advance();
 }
 
-inline void JsonReader::Match(ParserToken expected) {
+[[gnu::always_inline]] inline void JsonReader::Match(ParserToken expected) {
     if (next_ != expected) RefuseToken();
     Advance();
 }
 
-inline void JsonReader::Advance() {
+[[gnu::always_inline]] inline void JsonReader::Advance() {
     next_ = lexer_.NextToken();
     if (next_ != ParserToken::End) return;
     if (depth_ > 0) RefuseTruncatedInput();

@@ -112,6 +112,25 @@ const unsigned char* PastCharacter(const unsigned char* at) {
     return lead < 0xF5 && IsContinuation(at[3]) ? at + 4 : nullptr;
 }
 
+/// Past the run of well-formed characters beyond ASCII that starts there; null at a malformed one.
+const char* PastCharacters(const char* at) {
+    const auto* next = reinterpret_cast<const unsigned char*>(at);
+    do {
+        if (!(next = PastCharacter(next))) return nullptr;
+    } while (*next >= 0x80);
+    return reinterpret_cast<const char*>(next);
+}
+
+/// Copies a short run towards the front of the text, to where the content has closed up to.
+char* CopyForward(const char* from, std::ptrdiff_t size, char* out) {
+    if (size >= std::ptrdiff_t{kBlock}) {
+        std::memmove(out, from, size);
+        return out + size;
+    }
+    for (; size > 0; --size) *out++ = *from++;
+    return out;
+}
+
 constexpr std::size_t kPadding = 2 * kBlock;
 
 /// Long enough never to be kept inside the string object, so that moving it moves no character.
@@ -265,58 +284,53 @@ void Lexer::SkipComment() {
 }
 
 bool Lexer::TakeString(std::string_view& content) {
-    const char quote = cursor_[-1];
-    char* start = cursor_;
+    // The cursors are kept in locals: every character stored could otherwise change the lexer's own.
+    char* cursor = cursor_;
+    const char quote = cursor[-1];
+    char* start = cursor;
     // Until the first escape, the content is where it was read.
-    char* out = cursor_;
+    char* out = cursor;
     for (;;) {
-        TakePlainCharacters(quote, out);
-        if (*cursor_ == quote) break;
-        if (*cursor_ == '\\') {
+        auto stops = Stops(cursor, quote);
+        if (out == cursor) {
+            while (!stops) stops = Stops(cursor += kBlock, quote);
+            out = cursor += FirstOf(stops);
+        } else {
+            // A whole block that is stored behind the cursor overwrites only what has been read.
+            for (; !stops; stops = Stops(cursor, quote)) {
+                CopyBlock(out, cursor);
+                out += kBlock;
+                cursor += kBlock;
+            }
+            out = CopyForward(cursor, FirstOf(stops), out);
+            cursor += FirstOf(stops);
+        }
+
+        const char next = *cursor;
+        if (next == quote) break;
+        if (next == '\\') {
+            cursor_ = cursor;
             if (!TakeEscape(out)) return false;
-        } else if (static_cast<unsigned char>(*cursor_) >= 0x80) {
-            TakeCharacters(start, out);
-        } else if (cursor_ == end_) {
+            cursor = cursor_;
+        } else if (static_cast<unsigned char>(next) >= 0x80) {
+            if (const char* past = PastCharacters(cursor)) {
+                out = out == cursor ? out + (past - cursor) : CopyForward(cursor, past - cursor, out);
+                cursor = const_cast<char*>(past);
+            } else {
+                cursor_ = cursor;
+                Repair(start, out);
+                cursor = cursor_;
+            }
+        } else if (cursor == end_) {
+            cursor_ = cursor;
             return false;
         } else {
-            *out++ = *cursor_++;
+            *out++ = *cursor++;
         }
     }
-    ++cursor_;
+    cursor_ = cursor + 1;
     content = {start, out};
     return true;
-}
-
-void Lexer::TakePlainCharacters(char quote, char*& out) {
-    auto stops = Stops(cursor_, quote);
-    if (out == cursor_) {
-        while (!stops) stops = Stops(cursor_ += kBlock, quote);
-        cursor_ += FirstOf(stops);
-        out = cursor_;
-        return;
-    }
-    // A whole block that is stored behind the cursor overwrites only what has been read.
-    for (; !stops; stops = Stops(cursor_, quote)) {
-        CopyBlock(out, cursor_);
-        out += kBlock;
-        cursor_ += kBlock;
-    }
-    const int plain = FirstOf(stops);
-    std::memmove(out, cursor_, plain);
-    out += plain;
-    cursor_ += plain;
-}
-
-void Lexer::TakeCharacters(char*& start, char*& out) {
-    const auto* next = reinterpret_cast<const unsigned char*>(cursor_);
-    do {
-        next = PastCharacter(next);
-        if (!next) return Repair(start, out);
-    } while (*next >= 0x80);
-    const auto size = reinterpret_cast<const char*>(next) - cursor_;
-    if (out != cursor_) std::memmove(out, cursor_, size);
-    out += size;
-    cursor_ += size;
 }
 
 void Lexer::Repair(char*& start, char*& out) {

@@ -75,10 +75,8 @@ private:
         int count = 0;
     };
     void SkipDigits(Digits& digits);
-    /// These move the cursor over part of a string, and put what it stands for at `out`. From the first
-    /// escape on, what is read is longer than what it stands for, so the content closes up behind the cursor.
-    void TakePlainCharacters(char quote, char*& out);
-    void TakeCharacters(char*& start, char*& out);
+    /// Moves the cursor over an escape, and puts what it stands for at `out`. From the first escape on, what
+    /// is read is longer than what it stands for, so a string's content closes up behind the cursor.
     bool TakeEscape(char*& out);
     bool TakeUnit(char32_t& unit);
     /// At the first malformed UTF-8, continues on a copy of the rest of the text in which it has become
