@@ -112,6 +112,32 @@ const unsigned char* PastCharacter(const unsigned char* at) {
     return lead < 0xF5 && IsContinuation(at[3]) ? at + 4 : nullptr;
 }
 
+// Digits are taken eight at a time. In a word of eight characters, the first is the lowest byte.
+static_assert(std::endian::native == std::endian::little);
+
+/// How many of the eight characters are digits before the first that is not.
+int DigitsAtFront(std::uint64_t eight) {
+    constexpr std::uint64_t kHighNibbles = 0xF0F0'F0F0'F0F0'F0F0, kDigitNibbles = 0x3030'3030'3030'3030;
+    // A digit has 3 in its high nibble, before and after adding 6; a carry out of a byte comes only from a
+    // byte that is no digit itself.
+    const std::uint64_t others = ((eight & kHighNibbles) ^ kDigitNibbles) |
+                                 (((eight + 0x0606'0606'0606'0606) & kHighNibbles) ^ kDigitNibbles);
+    return others ? std::countr_zero(others) / 8 : 8;
+}
+
+/// The value of the first `count` of the eight characters, which are digits.
+std::uint64_t DigitsValue(std::uint64_t eight, int count) {
+    if (count == 0) return 0;
+    // Moved to the top, with zeros in front, and then added up in pairs, fours and eights.
+    std::uint64_t value = (eight - 0x3030'3030'3030'3030) << (8 * (8 - count));
+    value = (value * (10 * 256 + 1)) >> 8 & 0x00FF'00FF'00FF'00FF;
+    value = (value * (100 * 65536 + 1)) >> 16 & 0x0000'FFFF'0000'FFFF;
+    return (value * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
+}
+
+constexpr std::array<std::uint64_t, 9> kPowersOfTen = {1,       10,        100,        1'000,      10'000,
+                                                       100'000, 1'000'000, 10'000'000, 100'000'000};
+
 /// Past the run of well-formed characters beyond ASCII that starts there; null at a malformed one.
 const char* PastCharacters(const char* at) {
     const auto* next = reinterpret_cast<const unsigned char*>(at);
@@ -260,7 +286,12 @@ void Lexer::SkipDigits(Digits& digits) {
     }
     std::uint64_t value = digits.value;
     const char* first = at;
-    for (; IsDigit(*at); ++at) value = value * 10 + static_cast<unsigned>(*at - '0');
+    for (int run = 8; run == 8; at += run) {
+        std::uint64_t eight;
+        std::memcpy(&eight, at, sizeof eight);
+        run = DigitsAtFront(eight);
+        value = value * kPowersOfTen[run] + DigitsValue(eight, run);
+    }
     digits.value = value;
     digits.count += static_cast<int>(at - first);
     cursor_ = const_cast<char*>(at);

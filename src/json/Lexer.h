@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,16 +41,11 @@ public:
 
     /// After a `Quote` of either sort, call `TakeString` before asking for another token.
     ParserToken NextToken() {
-        switch (const char character = *cursor_) {
-            case '"':
-            case ',':
-            case ':':
-            case '[':
-            case ']':
-            case '{':
-            case '}': ++cursor_; return static_cast<ParserToken>(character);
-            default: return ScanToken();
-        }
+        // One look-up in place of a jump through a table, since punctuation is most of what comes.
+        const auto character = static_cast<unsigned char>(*cursor_);
+        if (!kIsPunctuation[character]) return ScanToken();
+        ++cursor_;
+        return static_cast<ParserToken>(character);
     }
 
     /// The content up to the closing quote, which is consumed. False if the input ends first.
@@ -65,6 +61,12 @@ public:
     double DoubleValue() const { return double_; }
 
 private:
+    static constexpr std::array<bool, 256> kIsPunctuation = [] {
+        std::array<bool, 256> punctuation{};
+        for (const char character : std::string_view("\",:[]{}")) punctuation[character] = true;
+        return punctuation;
+    }();
+
     ParserToken ScanToken();
     ParserToken ScanNumber();
     ParserToken ScanWord(std::string_view word, ParserToken token);
