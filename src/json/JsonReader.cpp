@@ -36,31 +36,26 @@ JsonReader::JsonReader(std::istream& stream)
     : lexer_(std::string(std::istreambuf_iterator<char>(stream), {})) {}
 
 bool JsonReader::Read() {
-    switch (expect_) {
-        case Expect::Text:
-            if (next_ == ParserToken::None) Advance();
-            if (endOfInput_) {
-                token_ = JsonToken::None;
-                return false;
-            }
-            if (next_ != ParserToken::ArrayStart && next_ != ParserToken::ObjectStart) RefuseToken();
-            break;
-        case Expect::FirstElement:
-        case Expect::NextElement:
-            if (next_ == ParserToken::ArrayEnd) {
-                Leave(JsonToken::ArrayEnd);
-                return true;
-            }
-            if (std::exchange(expect_, Expect::NextElement) == Expect::NextElement) Match(ParserToken::Comma);
-            break;
-        case Expect::FirstMember:
-        case Expect::NextMember:
-            next_ == ParserToken::ObjectEnd ? Leave(JsonToken::ObjectEnd) : ReadName();
+    // Most often, in this order: a member's value, the next name or the end of an object, an element.
+    if (expect_ == Expect::MemberValue) {
+        expect_ = Expect::NextMember;
+        Match(ParserToken::Colon);
+    } else if (expect_ == Expect::NextMember || expect_ == Expect::FirstMember) {
+        next_ == ParserToken::ObjectEnd ? Leave(JsonToken::ObjectEnd) : ReadName();
+        return true;
+    } else if (expect_ != Expect::Text) {
+        if (next_ == ParserToken::ArrayEnd) {
+            Leave(JsonToken::ArrayEnd);
             return true;
-        case Expect::MemberValue:
-            expect_ = Expect::NextMember;
-            Match(ParserToken::Colon);
-            break;
+        }
+        if (std::exchange(expect_, Expect::NextElement) == Expect::NextElement) Match(ParserToken::Comma);
+    } else {
+        if (next_ == ParserToken::None) Advance();
+        if (endOfInput_) {
+            token_ = JsonToken::None;
+            return false;
+        }
+        if (next_ != ParserToken::ArrayStart && next_ != ParserToken::ObjectStart) RefuseToken();
     }
     ReadValue();
     return true;

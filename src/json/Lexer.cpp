@@ -101,6 +101,12 @@ constexpr bool IsContinuation(unsigned char byte) {
 /// Past the well-formed UTF-8 character that starts with a byte above ASCII; null if it is malformed. Reads
 /// at most four bytes, which zero bytes behind the text make safe, since a zero byte ends any character.
 const unsigned char* PastCharacter(const unsigned char* at) {
+    // Most often three bytes from a lead of E1 to EC, EE or EF, which takes any two continuation bytes.
+    std::uint32_t four;
+    std::memcpy(&four, at, sizeof four);
+    static_assert(std::endian::native == std::endian::little);
+    if ((four & 0xC0C0F0) == 0x8080E0 && (0xDFFE >> (four & 0xF) & 1)) return at + 3;
+
     const unsigned char lead = at[0];
     if (lead < 0xC2) return nullptr;
     if (lead < 0xE0) return IsContinuation(at[1]) ? at + 2 : nullptr;
