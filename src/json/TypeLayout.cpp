@@ -1,5 +1,7 @@
 #include "json/TypeLayout.h"
 
+#include <cstring>
+
 #include "engine/base/Error.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "json/DateTime.h"
@@ -31,6 +33,31 @@ Shape ShapeOf(const Type& type) {
         case TypeKind::Dictionary: return Shape::Dictionary;
         default: return Shape::Record;
     }
+}
+
+template <class Word>
+Word WordAt(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+/// The same as `==`, without a call for a text as short as a member's name mostly is: two words that may
+/// overlap cover it.
+bool IsSameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (size >= 8 && size <= 16) {
+        return WordAt<std::uint64_t>(x) == WordAt<std::uint64_t>(y) &&
+               WordAt<std::uint64_t>(x + size - 8) == WordAt<std::uint64_t>(y + size - 8);
+    }
+    if (size >= 4 && size < 8) {
+        return WordAt<std::uint32_t>(x) == WordAt<std::uint32_t>(y) &&
+               WordAt<std::uint32_t>(x + size - 4) == WordAt<std::uint32_t>(y + size - 4);
+    }
+    return a == b;
 }
 
 TypeLayout::Scalar ScalarOf(const Type& type, Shape shape) {
@@ -80,7 +107,7 @@ TypeLayout::TypeLayout(const Type& type)
 }
 
 const MemberLayout* TypeLayout::FindMember(std::string_view name, const MemberLayout* guess) const {
-    if (guess != std::to_address(members.end()) && guess->name == name) return guess;
+    if (guess != std::to_address(members.end()) && IsSameText(guess->name, name)) return guess;
     const auto found = membersByName.find(name);
     return found == membersByName.end() ? nullptr : found->second;
 }
