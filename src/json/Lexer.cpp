@@ -148,7 +148,8 @@ constexpr std::array<std::uint64_t, 9> kPowersOfTen = {1,       10,        100, 
 const char* PastCharacters(const char* at) {
     const auto* next = reinterpret_cast<const unsigned char*>(at);
     do {
-        if (!(next = PastCharacter(next))) return nullptr;
+        next = PastCharacter(next);
+        if (!next) return nullptr;
     } while (*next >= 0x80);
     return reinterpret_cast<const char*>(next);
 }
