@@ -27,6 +27,11 @@ JsonRef JsonRef::Wrap(const Value& value) {
     return JsonRef(new JsonData(value));
 }
 
+JsonRef::JsonRef(JsonData* node) noexcept : node_(node) {
+    // Nobody else can see the node yet.
+    node->shares_.store(1, std::memory_order_relaxed);
+}
+
 void JsonRef::Share(JsonData* node) noexcept {
     node->shares_.fetch_add(1, std::memory_order_relaxed);
 }

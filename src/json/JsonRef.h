@@ -72,7 +72,7 @@ private:
     friend class NodeArena;
 
     /// Takes the first share of a node that has none.
-    explicit JsonRef(JsonData* node) noexcept : node_(node) { Share(node); }
+    explicit JsonRef(JsonData* node) noexcept;
 
     static void Share(JsonData* node) noexcept;
     /// Destroys the node with its last share.
