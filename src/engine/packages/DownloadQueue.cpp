@@ -33,6 +33,13 @@ public:
           attempt_(attempt),
           file_(std::in_place, *queue_->cache_, *queue_->jobs_[attempt.job].bundle, resumePoint) {}
 
+    /// A transfer that the client drops without an end, as when the application quits, keeps what has
+    /// arrived. By now every job has run, since each holds the sink.
+    ~Sink() override {
+        if (gathered_.empty() || !file_ || Failure()) return;
+        Log::Guard([&] { file_->Append(gathered_); });
+    }
+
     std::uint64_t RangeStart() const { return file_->Size(); }
 
     void OnHead(const HttpHead& head) override {

@@ -191,13 +191,19 @@ TEST_F(Downloads, ReportProgressBeyondFourGibibytes) {
     EXPECT_EQ(last, (DownloadProgress{5000, 5000, 5000 * bundle.size, 5000 * bundle.size}));
 }
 
-TEST_F(Downloads, TheApplicationMayEndInTheMiddle) {
+TEST_F(Downloads, TheApplicationMayEndInTheMiddleAndKeepsWhatHasArrived) {
     PublishMany(4);
     server.Misbehave("/", {.stallAt = 100});
     Main().CreateDownloader({}).run(Watch()).Forget();
     game.StepUntil([&] { return last.doneBytes == 400; });
     game.Shutdown();
     EXPECT_THAT(game.Logged().Errors(), IsEmpty());
+
+    std::vector<std::uintmax_t> kept;
+    for (const std::string& file : FilesIn(Cache())) {
+        if (file.ends_with(".partial")) kept.push_back(std::filesystem::file_size(Cache() / file));
+    }
+    EXPECT_THAT(kept, ElementsAre(100, 100, 100, 100));
 }
 
 }  // namespace
