@@ -94,6 +94,14 @@ TEST_F(Content, ALargeFileIsReadOffTheMainThread) {
     EXPECT_TRUE(AsText(game.Await(load)->Content()) == large);
 }
 
+TEST_F(Content, AFileWantedOnlyLaterIsReadOffTheMainThreadHoweverSmall) {
+    publisher.Ship(System::GameFolder(), "1", {{"small.bytes", "of a few bytes"}});
+    Restart(OfflineMode{});
+    const auto load = Main().LoadAssetAheadAsync<TextAsset>("small.bytes");
+    EXPECT_FALSE(load.IsDone());
+    EXPECT_EQ(AsText(game.Await(load)->Content()), "of a few bytes");
+}
+
 /// The most memory this process has held so far.
 std::size_t PeakMebibytes() {
     rusage usage{};
