@@ -104,7 +104,8 @@ bool ToFlag(const JsonReader& reader, const MapperPolicy& policy) {
 }
 
 /// What the rules below come to for a value of the kind that the target holds, without a look at the type.
-bool StoreSameKind(const JsonReader& reader, TypeLayout::Scalar scalar, void* target) {
+[[gnu::always_inline]] inline bool StoreSameKind(const JsonReader& reader, TypeLayout::Scalar scalar,
+                                                 void* target) {
     using Scalar = TypeLayout::Scalar;
     switch (reader.Token()) {
         case JsonToken::Int:
@@ -127,12 +128,9 @@ bool StoreSameKind(const JsonReader& reader, TypeLayout::Scalar scalar, void* ta
     }
 }
 
-}  // namespace
-
-bool ConvertScalar(const JsonReader& reader, const TypeLayout& layout, void* target,
-                   const MapperPolicy& policy) {
-    if (layout.scalar != TypeLayout::Scalar::None && StoreSameKind(reader, layout.scalar, target))
-        return true;
+/// The rules for a value of another kind than the target's.
+bool ConvertOtherKind(const JsonReader& reader, const TypeLayout& layout, void* target,
+                      const MapperPolicy& policy) {
     const bool isText = reader.Token() == JsonToken::String;
     switch (layout.shape) {
         case Shape::Integer: return StoreInteger(reader, layout.type, target, policy);
@@ -148,6 +146,16 @@ bool ConvertScalar(const JsonReader& reader, const TypeLayout& layout, void* tar
         case Shape::Boxed: return Assign<Value>(target, reader.Value());
         default: return false;
     }
+}
+
+}  // namespace
+
+// The common case is decided where the mappers ask, without a call.
+[[gnu::always_inline]] bool ConvertScalar(const JsonReader& reader, const TypeLayout& layout, void* target,
+                                          const MapperPolicy& policy) {
+    if (layout.scalar != TypeLayout::Scalar::None && StoreSameKind(reader, layout.scalar, target))
+        return true;
+    return ConvertOtherKind(reader, layout, target, policy);
 }
 
 }  // namespace overture
