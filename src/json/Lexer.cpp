@@ -228,7 +228,7 @@ ParserToken Lexer::ScanToken() {
     }
 }
 
-ParserToken Lexer::ScanNumber() {
+[[gnu::always_inline]] ParserToken Lexer::ScanNumber() {
     const char* start = cursor_;
     const bool negative = *cursor_ == '-';
     if (negative) ++cursor_;
