@@ -241,6 +241,34 @@ TEST(JsonData, TreesOnSeveralThreadsKeepTheirOwnTexts) {
     for (int thread = 0; thread < 4; ++thread) threads.emplace_back(work, thread);
 }
 
+// A node that is kept holds on to the memory of its read, which later reads on any thread must leave alone,
+// whichever thread drops it in the end.
+TEST(JsonData, AKeptNodeOutlivesTheReadsAfterItsTreeOnEveryThread) {
+    std::string text = "[";
+    for (int i = 0; i < 1000; ++i) text += fmt::format("{}{{'n':{}}}", i ? "," : "", i);
+    text += "]";
+    constexpr int kThreads = 4, kRounds = 50;
+    const auto position = [](int thread, int round) { return (round * 37 + thread) % 1000; };
+    std::vector<std::vector<JsonRef>> kept(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int round = 0; round < kRounds; ++round) {
+                    const JsonRef tree = Tree(text);
+                    ASSERT_EQ(tree->Count(), 1000);
+                    kept[thread].push_back(tree[position(thread, round)]);
+                }
+            });
+        }
+    }
+    for (int thread = 0; thread < kThreads; ++thread) {
+        for (int round = 0; round < kRounds; ++round) {
+            EXPECT_EQ(kept[thread][round]->ToJson(), fmt::format(R"({{"n":{}}})", position(thread, round)));
+        }
+    }
+}
+
 TEST(JsonData, ATreeThatContainsItselfCannotBeWritten) {
     const JsonRef loop = JsonRef::New();
     loop->Add(loop);
