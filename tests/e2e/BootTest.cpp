@@ -219,6 +219,18 @@ TEST_F(Boot, EachPlatformUpdatesFromItsOwnFolder) {
     update("windows");
 }
 
+TEST_F(Boot, PlaysAndUpdatesFromAFolderWhosePathHoldsWhatAnAddressEscapes) {
+    const Path odd = folder_ / "a #1 %41?x=y&z;+ 名";
+    std::filesystem::create_directories(odd);
+    std::filesystem::copy(Built("game"), odd / "game", std::filesystem::copy_options::recursive);
+    GoOnline();
+    for (const std::string platform : {"android", "ios"}) {
+        EXPECT_THAT(Play({"wait Download", "click Yes", "wait Content version 2", "quit"},
+                         {"--platform", platform, "--game", odd / "game", "--data", odd / platform}),
+                    kWithoutTrouble);
+    }
+}
+
 TEST_F(Boot, TheEditorStartsInDeveloperModeAndRunsTheLooseContent) {
     EXPECT_THAT(Play({"click OK", "wait Content version 1", "quit"}, {"--platform", "editor"}),
                 AllOf(kWithoutTrouble, HasSubstr("SimulateBuild"), Not(HasSubstr("[AutoInitManager]"))));
