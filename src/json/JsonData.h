@@ -190,15 +190,16 @@ private:
     void Write(JsonWriter& writer, int depth, const std::shared_ptr<CachedText>* text) const;
     [[noreturn]] static void ThrowUnreadable(std::string_view key, const JsonRef& member);
 
+    // The fields after the value fill the room behind its kind, so that a node takes 40 bytes.
     [[no_unique_address]] Storage value_;
-    /// Counted by `JsonRef`.
-    mutable std::atomic<std::uint32_t> shares_ = 0;
     /// Where a `NodeArena` made the node, in its block; `kOwnAllocation` for a node made on its own.
     std::uint8_t arenaSlot_ = kOwnAllocation;
     /// A `String` without a text, beside an empty one.
     bool noText_ = false;
     /// Written into a cached text, and so known to the cache table.
     mutable bool linked_ = false;
+    /// Counted by `JsonRef`.
+    mutable std::atomic<std::uint32_t> shares_ = 0;
 };
 
 template <class T>
