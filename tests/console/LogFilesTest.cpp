@@ -44,6 +44,38 @@ TEST_F(LogFiles, AreExactToTheByteAcrossRuns) {
     EXPECT_THROW(set[-1], OutOfRangeError);
 }
 
+TEST_F(LogFiles, IndexLinesFollowEachFieldFromOneRecordToTheNext) {
+    const std::string longName(200, 'n');
+    const std::vector<LogWriter> records{
+        {1, 2, LogLevel::Log, 3, "ab", nullptr, 4, "A_b"},
+        {1, 2, LogLevel::Log, 3, "ab", nullptr, 4, "A_b"},
+        {9, 2, LogLevel::Log, 3, "ab", nullptr, 4, "A_b"},
+        {9, 8, LogLevel::Log, 3, "ab", nullptr, 4, "A_b"},
+        {9, 8, LogLevel::Warning, 3, "ab", nullptr, 4, "A_b"},
+        {9, 8, LogLevel::Warning, INT64_MIN, "ab", nullptr, 4, "A_b"},
+        {9, 8, LogLevel::Warning, INT64_MIN, "ab", nullptr, INT32_MIN, "A_b"},
+        {9, 8, LogLevel::Warning, INT64_MIN, "abc", nullptr, INT32_MIN, "A_b"},
+        {1, 2, LogLevel::Log, 3, "ab", nullptr, 4, longName},
+        {1, 2, LogLevel::Log, 3, "ab", nullptr, 4, "A_b"},
+    };
+    LogFile set(folder, 9);
+    for (const LogWriter& record : records) set.AppendLog(record);
+
+    EXPECT_EQ(Content("_Indexer_"), kMark +
+                                        "1_2_1_3_0_4_2_A_b\n"
+                                        "1_2_1_3_11_4_2_A_b\n"
+                                        "9_2_1_3_19_4_2_A_b\n"
+                                        "9_8_1_3_27_4_2_A_b\n"
+                                        "9_8_2_3_35_4_2_A_b\n"
+                                        "9_8_2_-9223372036854775808_43_4_2_A_b\n"
+                                        "9_8_2_-9223372036854775808_51_-2147483648_2_A_b\n"
+                                        "9_8_2_-9223372036854775808_59_-2147483648_3_A_b\n"
+                                        "1_2_1_3_0_4_2_" +
+                                        longName +
+                                        "\n"
+                                        "1_2_1_3_68_4_2_A_b\n");
+}
+
 TEST_F(LogFiles, ALineThatIsNoEntryParsesAsBroken) {
     for (const char* line :
          {"", "1_2_3_4_5_6_7", "1_2_x_4_5_6_7_n", "2147483648_2_3_4_5_6_7_n", "1__3_4_5_6_7_n"}) {
