@@ -17,10 +17,18 @@ bool LogWriter::Write(LogTextFile& writer, LogReader& entry) const {
     if (!writer.IsOpen()) return false;
 
     static auto& buffer = *new std::string;  // Never destroyed, since the destructors of statics may log.
-    buffer.clear();
-    engine::AppendValidUtf8(buffer, msgSb ? *msgSb : msg);
-    entry.msgLength = static_cast<std::int32_t>(engine::Utf16Length(buffer));
-    entry.msgIndex = writer.Append(buffer.append("\n").append(LogReader::END).append("\n"));
+    static constexpr std::string_view kEnd = "\n#End\n";
+    static_assert(kEnd.substr(1, LogReader::END.size()) == LogReader::END);
+    const std::string_view text = msgSb ? *msgSb : msg;
+    if (engine::IsAscii(text)) {
+        buffer.assign(text);
+        entry.msgLength = static_cast<std::int32_t>(text.size());
+    } else {
+        buffer.clear();
+        engine::AppendValidUtf8(buffer, text);
+        entry.msgLength = static_cast<std::int32_t>(engine::Utf16Length(buffer));
+    }
+    entry.msgIndex = writer.Append(buffer.append(kEnd));
 
     entry.instanceId = instanceId;
     entry.subSystem = logSubSystem;

@@ -49,6 +49,10 @@ char32_t LowerCaseOf(char32_t character) {
 
 }  // namespace
 
+bool IsAscii(std::string_view text) {
+    return AsciiPrefixSize(text) == text.size();
+}
+
 char32_t TakeCharacter(std::string_view& text) {
     auto next = text.begin();
     std::uint32_t character = 0;

@@ -16,6 +16,8 @@ char32_t TakeCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);
 
 bool IsValidUtf8(std::string_view text);
+/// Whether every byte is below 0x80, which makes the text valid and as long in 16-bit units as in bytes.
+bool IsAscii(std::string_view text);
 /// The text with everything malformed replaced.
 std::string ValidUtf8(std::string_view text);
 void AppendValidUtf8(std::string& valid, std::string_view text);
