@@ -49,7 +49,7 @@ public:
         record_.msgSb = builtText;
         record_.stackTrackStartIndex = static_cast<std::int32_t>(engine::Utf16Length(msg));
         const std::int32_t instanceId = context ? context->InstanceId() : 0;
-        record_ = LogWriterFactory::CreateLogWriter(std::move(record_), level, instanceId, subSystem);
+        LogWriterFactory::FillLogWriter(record_, level, instanceId, subSystem);
         ManagedLogFile::WriteLog(record_);
     }
 

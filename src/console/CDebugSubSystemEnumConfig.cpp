@@ -24,7 +24,13 @@ public:
     const std::vector<std::int32_t>& Keys() const { return keys_; }
 
     const std::string& NameOf(std::int32_t key) {
-        if (const auto found = names_.find(key); found != names_.end()) return found->second;
+        // Most records name the sub-system of the one before. A name, once there, stays where it is.
+        if (lastName_ && key == lastKey_) return *lastName_;
+        if (const auto found = names_.find(key); found != names_.end()) {
+            lastKey_ = key;
+            lastName_ = &found->second;
+            return found->second;
+        }
         if (key == kNotClassified && stage_ == Stage::Collecting) {
             return TypeOf<UnDefinedSubSystem>().Enumerators().front().Name();
         }
@@ -133,6 +139,8 @@ private:
     /// Integers that have their decimal text for a name or a label, for want of an enumeration.
     std::set<std::int32_t> guessed_;
     std::vector<Missing> missing_;
+    std::int32_t lastKey_ = 0;
+    const std::string* lastName_ = nullptr;
 };
 
 }  // namespace

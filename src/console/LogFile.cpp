@@ -32,9 +32,15 @@ LogReader LogFile::operator[](int index) {
 }
 
 const std::shared_ptr<LogIO>& LogFile::GetLogIo(const std::string& name) {
-    if (const auto found = logIoDic_.find(name); found != logIoDic_.end()) return found->second;
-    if (!IsRecordFileName(name)) throw ArgumentError("[LogFile] \"{}\" cannot name a record file", name);
-    return logIoDic_.emplace(name, std::make_shared<LogIO>(logDir_ / name)).first->second;
+    // Records mostly go where the one before went.
+    if (lastIo_ && lastIo_->first == name) return lastIo_->second;
+    auto found = logIoDic_.find(name);
+    if (found == logIoDic_.end()) {
+        if (!IsRecordFileName(name)) throw ArgumentError("[LogFile] \"{}\" cannot name a record file", name);
+        found = logIoDic_.emplace(name, std::make_shared<LogIO>(logDir_ / name)).first;
+    }
+    lastIo_ = &*found;
+    return found->second;
 }
 
 void LogFile::AppendLog(const LogWriter& record) {
@@ -50,6 +56,7 @@ void LogFile::OnThreadWriteTaskBack(const LogReader& entry) {
 void LogFile::ReleaseIO() {
     for (const auto& [name, io] : logIoDic_) io->ReleaseIO();
     logIoDic_.clear();
+    lastIo_ = nullptr;
     indexer_.reset();
 }
 

@@ -48,6 +48,7 @@ private:
     Path logDir_;
     std::optional<LogFileIndexer> indexer_;
     std::map<std::string, std::shared_ptr<LogIO>> logIoDic_;
+    const std::pair<const std::string, std::shared_ptr<LogIO>>* lastIo_ = nullptr;  // Into `logIoDic_`.
     LogReader newEntry_;  // Kept only for its memory.
 };
 

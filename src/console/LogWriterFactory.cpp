@@ -50,13 +50,18 @@ int LogWriterFactory::consoleCallers_ = 0;
 
 LogWriter LogWriterFactory::CreateLogWriter(LogWriter record, LogLevel level, std::int32_t instanceId,
                                             std::int32_t subSystem) {
+    FillLogWriter(record, level, instanceId, subSystem);
+    return record;
+}
+
+void LogWriterFactory::FillLogWriter(LogWriter& record, LogLevel level, std::int32_t instanceId,
+                                     std::int32_t subSystem) {
     record.instanceId = instanceId;
     record.logSubSystem = subSystem;
     record.logFileName = CDebugSubSystemEnumConfig::GetSubSystemName(
         CDebugSettings::Instance().SplitLogFile ? subSystem : CDebugSubSystemEnumConfig::subSystemNullName);
     record.level = level;
     record.time = LocalSeconds();
-    return record;
 }
 
 // Not inlined, so that the count of the console's own frames holds without debug information too.

@@ -14,6 +14,9 @@ public:
     /// Fills in all but the text and its stack start: the time is now, and the file the sub-system's.
     static LogWriter CreateLogWriter(LogWriter record, LogLevel level, std::int32_t instanceId,
                                      std::int32_t subSystem);
+    /// The same in place.
+    static void FillLogWriter(LogWriter& record, LogLevel level, std::int32_t instanceId,
+                              std::int32_t subSystem);
 
     /// The message, a line break, and `lineCount` lines (all if negative) of the current stack without its
     /// `skipLine` innermost frames, of which this function is the first. Throws `OutOfRangeError` for a

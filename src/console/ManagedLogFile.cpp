@@ -61,8 +61,12 @@ std::shared_ptr<LogFile> ManagedLogFile::FindLogFile(int logFileId) {
 }
 
 void ManagedLogFile::WriteLog(const LogWriter& record) {
-    if (Current()->TempLogCount() >= CDebugSettings::Instance().limitLogCount()) Archive();
-    Current()->AppendLog(record);
+    std::shared_ptr<LogFile> set = Current();
+    if (set->TempLogCount() >= CDebugSettings::Instance().limitLogCount()) {
+        Archive();
+        set = Current();
+    }
+    set->AppendLog(record);
 }
 
 void ManagedLogFile::Archive() {
