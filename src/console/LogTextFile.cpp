@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Error.h"
@@ -74,13 +75,27 @@ bool LogTextFile::Holds(std::int64_t position, std::string_view text) {
         const std::int64_t start = position - position % pageSize;
         if (end - start > kWindowSize) return false;
         window_.reset();
-        // Only what has been written is ever touched, so the pages past the file's end are never read.
-        void* window = mmap(nullptr, kWindowSize, PROT_READ, MAP_SHARED, file_.Get(), start);
+        void* window = MapForReading(start);
         if (window == MAP_FAILED) return false;
         window_.reset(static_cast<const char*>(window));
         windowStart_ = start;
     }
     return text == std::string_view(window_.get() + (position - windowStart_), text.size());
+}
+
+/// A mapping holds on to the open file it was made from. Made from the writer's, it would make each write
+/// take that one's position lock, so it is made from another of the same file.
+void* LogTextFile::MapForReading(std::int64_t start) const {
+    const int reader = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (reader < 0) return MAP_FAILED;
+    const engine::ScopeExit closeReader([reader] { close(reader); });
+    struct stat writerFile{}, readerFile{};
+    if (fstat(file_.Get(), &writerFile) != 0 || fstat(reader, &readerFile) != 0 ||
+        writerFile.st_dev != readerFile.st_dev || writerFile.st_ino != readerFile.st_ino) {
+        return MAP_FAILED;  // The file has gone from its path.
+    }
+    // Only what has been written is ever touched, so the pages past the file's end are never read.
+    return mmap(nullptr, kWindowSize, PROT_READ, MAP_SHARED, reader, start);
 }
 
 void LogTextFile::Unmap::operator()(const char* window) const {

@@ -46,6 +46,7 @@ private:
     /// Returns whether the mark went in front of the text.
     bool Write(std::string_view text);
     bool Holds(std::int64_t position, std::string_view text);
+    void* MapForReading(std::int64_t start) const;
     std::string ReadRaw(std::int64_t position, std::int64_t limit) const;
 
     Path path_;
