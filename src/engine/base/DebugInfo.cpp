@@ -1,8 +1,6 @@
 #include "engine/base/DebugInfo.h"
 
-#include <algorithm>
 #include <functional>
-#include <ranges>
 
 #include <dwarf.h>
 #include <fcntl.h>
@@ -92,19 +90,39 @@ std::vector<StackFrame> DebugInfo::FramesAt(std::uintptr_t address) {
     return frames;
 }
 
-const std::vector<Dwarf_Die>& DebugInfo::Children(Entry entry) {
-    const auto [place, isNew] = children_.try_emplace(entry.addr);
-    Entry child;
-    if (isNew && dwarf_child(&entry, &child) == 0) {
-        do place->second.push_back(child);
-        while (dwarf_siblingof(&child, &child) == 0);
+const Dwarf_Die* DebugInfo::Children::At(std::size_t index) {
+    while (known_.size() <= index && !isComplete_) {
+        Entry next;
+        const int found =
+            known_.empty() ? dwarf_child(&parent_, &next) : dwarf_siblingof(&known_.back(), &next);
+        if (found == 0) {
+            known_.push_back(next);
+        } else {
+            isComplete_ = true;
+        }
     }
-    return place->second;
+    return index < known_.size() ? &known_[index] : nullptr;
+}
+
+const Dwarf_Die* DebugInfo::Children::LastFrom(const void* address) {
+    // Children lie in the order of their addresses.
+    std::size_t count = 0;
+    while (const Entry* child = At(count)) {
+        if (std::less<const void*>()(address, child->addr)) break;
+        ++count;
+    }
+    return count == 0 ? nullptr : &known_[count - 1];
+}
+
+DebugInfo::Children& DebugInfo::ChildrenOf(Entry entry) {
+    return children_.try_emplace(entry.addr, entry).first->second;
 }
 
 /// Adds the functions within the scope whose code holds the address, innermost first.
 bool DebugInfo::FindCalls(Entry scope, std::uintptr_t address, std::vector<Entry>& calls) {
-    for (Entry child : Children(scope)) {
+    Children& children = ChildrenOf(scope);
+    for (std::size_t i = 0; const Entry* found = children.At(i); ++i) {
+        Entry child = *found;
         const int tag = dwarf_tag(&child);
         const bool isCall = tag == DW_TAG_subprogram || tag == DW_TAG_inlined_subroutine;
         if (tag == DW_TAG_namespace) {
@@ -132,12 +150,8 @@ std::vector<Dwarf_Die> DebugInfo::DeclarationPath(Entry entry) {
                       nullptr)) {
         return {entry};
     }
-    while (true) {
-        const std::vector<Entry>& children = Children(scope);
-        const auto after = std::ranges::upper_bound(children, target, std::less<const void*>(), &Entry::addr);
-        if (after == children.begin()) return path.empty() ? std::vector{entry} : path;
-        scope = path.emplace_back(*std::prev(after));
-    }
+    while (const Entry* enclosing = ChildrenOf(scope).LastFrom(target)) scope = path.emplace_back(*enclosing);
+    return path.empty() ? std::vector{entry} : path;
 }
 
 std::string DebugInfo::Signature(Entry function, const std::string& file) {
@@ -162,7 +176,9 @@ std::string DebugInfo::QualifiedName(Entry entry) {
 
 std::string DebugInfo::ParameterList(Entry declaration) {
     std::vector<std::string> types;
-    for (Entry child : Children(declaration)) {
+    Children& children = ChildrenOf(declaration);
+    for (std::size_t i = 0; const Entry* found = children.At(i); ++i) {
+        Entry child = *found;
         if (dwarf_tag(&child) == DW_TAG_formal_parameter &&
             !dwarf_hasattr_integrate(&child, DW_AT_artificial)) {
             types.push_back(TypeName(TypeOfEntry(child)));

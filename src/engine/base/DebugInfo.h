@@ -29,7 +29,22 @@ public:
 private:
     using Entry = Dwarf_Die;
 
-    const std::vector<Entry>& Children(Entry entry);
+    /// The children of an entry, read only as far as they are asked for.
+    class Children {
+    public:
+        explicit Children(Entry parent) : parent_(parent) {}
+        /// The child at the index, or null past the last.
+        const Entry* At(std::size_t index);
+        /// The last child that begins at the address or before it, or null if none does.
+        const Entry* LastFrom(const void* address);
+
+    private:
+        Entry parent_;
+        std::vector<Entry> known_;
+        bool isComplete_ = false;
+    };
+
+    Children& ChildrenOf(Entry entry);
     bool FindCalls(Entry scope, std::uintptr_t address, std::vector<Entry>& calls);
     std::vector<Entry> DeclarationPath(Entry entry);
 
@@ -39,8 +54,9 @@ private:
     std::string TypeName(std::optional<Entry> type);
 
     Dwarf* dwarf_ = nullptr;
-    // Getting from an entry to its sibling means reading all that lies between, so it is done only once.
-    std::unordered_map<const void*, std::vector<Entry>> children_;
+    // Getting from an entry to its sibling means reading all that lies between, so it is done only once,
+    // and no further than a search needs: a function early in its unit is found without reading the rest.
+    std::unordered_map<const void*, Children> children_;
 };
 
 }  // namespace overture::engine
