@@ -120,18 +120,22 @@ DebugInfo::Children& DebugInfo::ChildrenOf(Entry entry) {
 
 /// Adds the functions within the scope whose code holds the address, innermost first.
 bool DebugInfo::FindCalls(Entry scope, std::uintptr_t address, std::vector<Entry>& calls) {
+    // The scope's own code comes first: a member function is defined outside its namespaces, and looking
+    // inside them means reading each of their entries once more.
     Children& children = ChildrenOf(scope);
     for (std::size_t i = 0; const Entry* found = children.At(i); ++i) {
         Entry child = *found;
         const int tag = dwarf_tag(&child);
         const bool isCall = tag == DW_TAG_subprogram || tag == DW_TAG_inlined_subroutine;
-        if (tag == DW_TAG_namespace) {
-            if (FindCalls(child, address, calls)) return true;
-        } else if ((isCall || tag == DW_TAG_lexical_block) && dwarf_haspc(&child, address) == 1) {
+        if ((isCall || tag == DW_TAG_lexical_block) && dwarf_haspc(&child, address) == 1) {
             FindCalls(child, address, calls);
             if (isCall) calls.push_back(child);
             return true;
         }
+    }
+    for (std::size_t i = 0; const Entry* found = children.At(i); ++i) {
+        Entry child = *found;
+        if (dwarf_tag(&child) == DW_TAG_namespace && FindCalls(child, address, calls)) return true;
     }
     return false;
 }
