@@ -186,29 +186,30 @@ std::uint32_t Bundle::Checksum() const {
     return static_cast<std::uint32_t>(checksum);
 }
 
-std::uint64_t Bundle::SizeOf(const std::string& path) const {
-    const std::scoped_lock lock(mutex_);
+zip_stat_t Bundle::StatOf(const std::string& path) const {
     zip_stat_t file;
     if (zip_stat(archive_.get(), path.c_str(), 0, &file) != 0) ThrowDamaged("it lacks " + path);
     if (!IsPossible(file, source_->Length())) ThrowDamaged(path + " has an impossible size");
-    return file.size;
+    return file;
+}
+
+std::uint64_t Bundle::SizeOf(const std::string& path) const {
+    const std::scoped_lock lock(mutex_);
+    return StatOf(path).size;
 }
 
 Bytes Bundle::Read(const std::string& path) const {
-    const std::uint64_t size = SizeOf(path);
-
     const std::scoped_lock lock(mutex_);
-    zip_stat_t status;
-    if (zip_stat(archive_.get(), path.c_str(), 0, &status) != 0) ThrowDamaged(zip_strerror(archive_.get()));
+    const zip_stat_t file = StatOf(path);
     // Unpacked in one piece, the content costs two thirds of the time that the library's pieces take.
-    if (status.comp_method == ZIP_CM_DEFLATE) {
-        const Bytes packed = ReadStored(path, status.comp_size, ZIP_FL_COMPRESSED);
-        Bytes content(size);
-        if (!Inflate(packed, content) || crc32_z(0, content.data(), content.size()) != status.crc)
+    if (file.comp_method == ZIP_CM_DEFLATE) {
+        const Bytes packed = ReadStored(path, file.comp_size, ZIP_FL_COMPRESSED);
+        Bytes content(file.size);
+        if (!Inflate(packed, content) || crc32_z(0, content.data(), content.size()) != file.crc)
             ThrowDamaged(path + " is not what was stored");
         return content;
     }
-    return ReadStored(path, size, 0);
+    return ReadStored(path, file.size, 0);
 }
 
 Bytes Bundle::ReadStored(const std::string& path, std::uint64_t size, std::uint32_t flags) const {

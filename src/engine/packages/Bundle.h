@@ -10,6 +10,7 @@
 #include "engine/task/Task.h"
 
 struct zip;
+struct zip_stat;
 
 namespace overture::engine {
 
@@ -51,6 +52,9 @@ private:
         void operator()(zip* archive) const;
     };
 
+    /// What the directory says of the file, once its sizes are known to be possible. The caller holds the
+    /// lock.
+    zip_stat StatOf(const std::string& path) const;
     Bytes ReadStored(const std::string& path, std::uint64_t size, std::uint32_t flags) const;
     /// Throws what the stream has thrown beneath the ZIP library, or else a `FormatError`.
     [[noreturn]] void ThrowDamaged(std::string_view reason) const;
