@@ -6,6 +6,8 @@
 
 #include "console/CDebugSettings.h"
 #include "console/LogFilePathConfig.h"
+#include "console/LogSetLock.h"
+#include "console/SharedLogSetId.h"
 #include "engine/base/FolderListing.h"
 #include "engine/base/Numbers.h"
 
@@ -13,9 +15,19 @@ namespace overture {
 namespace {
 
 constexpr std::string_view kCurrentIdKey = "LogFileId";
+constexpr std::string_view kSharedIdName = "_Current_";
 
 std::optional<int> currentId;
 std::map<int, std::shared_ptr<LogFile>> logFileDic;
+
+/// What this process shares with the others that write the same sets.
+struct Sharing {
+    std::optional<SharedLogSetId> currentId;
+    int seenId = 0;  // The shared number when this process last took it in.
+    std::optional<LogSetLock> lock;
+    int lockedId = 0;
+};
+Sharing sharing;
 
 void SetCurrentFileId(int id) {
     currentId = id;
@@ -32,14 +44,51 @@ bool IsWorthArchiving(const Path& folder) {
     return files.size() != 1 || files.front().filename() != LogFile::kIndexName;
 }
 
+void Forget(int id) {
+    if (const auto set = logFileDic.extract(id)) set.mapped()->ReleaseIO();
+}
+
+/// Another process may write a set that has fallen out of this one's window, or one that it has made newer;
+/// that one is kept.
 void DeleteNoKeepLogFile() {
     const Path root = LogFilePathConfig::versionRoot();
     for (const Path& folder : engine::ListFolders(root, SearchOption::TopDirectoryOnly)) {
         const std::optional<int> id = engine::TryParse<int>(folder.filename().native());
         if (!id || ManagedLogFile::IsLogFileIdKeep(*id)) continue;
-        if (const auto set = logFileDic.extract(*id)) set.mapped()->ReleaseIO();
-        engine::RemoveFolder(folder);
+        Forget(*id);
+        LogSetLock::RemoveUnlessWritten(folder);
     }
+}
+
+SharedLogSetId& SharedId() {
+    if (!sharing.currentId) {
+        sharing.currentId.emplace(LogFilePathConfig::versionRoot() / kSharedIdName,
+                                  ManagedLogFile::currentFileId());
+        sharing.seenId = sharing.currentId->Get();
+    }
+    return *sharing.currentId;
+}
+
+/// Where another process has moved on to the next set, this one goes there too.
+void FollowOtherWriters() {
+    const int shared = SharedId().Get();
+    if (shared == sharing.seenId) return;
+    sharing.seenId = shared;
+    SetCurrentFileId(shared);
+    ManagedLogFile::OnCurrentLogFileChanged.Emit();
+}
+
+/// The current set, which no other process deletes while this one writes it.
+std::shared_ptr<LogFile> SetToWrite() {
+    FollowOtherWriters();
+    const int id = ManagedLogFile::currentFileId();
+    if (!sharing.lock || sharing.lockedId != id) {
+        sharing.lock.emplace(GetLogFilePath(id));
+        sharing.lockedId = id;
+        // What this process had open of the set was deleted with it.
+        if (sharing.lock->MadeFolder()) Forget(id);
+    }
+    return ManagedLogFile::GetLogFile(id);
 }
 
 }  // namespace
@@ -61,10 +110,10 @@ std::shared_ptr<LogFile> ManagedLogFile::FindLogFile(int logFileId) {
 }
 
 void ManagedLogFile::WriteLog(const LogWriter& record) {
-    std::shared_ptr<LogFile> set = Current();
+    std::shared_ptr<LogFile> set = SetToWrite();
     if (set->TempLogCount() >= CDebugSettings::Instance().limitLogCount()) {
         Archive();
-        set = Current();
+        set = SetToWrite();
     }
     set->AppendLog(record);
 }
@@ -72,7 +121,11 @@ void ManagedLogFile::WriteLog(const LogWriter& record) {
 void ManagedLogFile::Archive() {
     const int id = currentFileId();
     if (!IsWorthArchiving(GetLogFilePath(id))) return;
-    SetCurrentFileId(id == std::numeric_limits<int>::max() ? 0 : id + 1);
+    // Where another process has moved on first, its set is the next one.
+    const int next = id == std::numeric_limits<int>::max() ? 0 : id + 1;
+    sharing.seenId = SharedId().MoveOn(sharing.seenId, next);
+    SetCurrentFileId(sharing.seenId);
+    sharing.lock.reset();
     DeleteNoKeepLogFile();
     OnCurrentLogFileChanged.Emit();
 }
@@ -102,6 +155,7 @@ std::vector<int> ManagedLogFile::GetAvaliableArchivedLogFile() {
 void ManagedLogFile::CleanUpManagedLogFile() {
     for (const auto& [id, set] : logFileDic) set->ReleaseIO();
     logFileDic.clear();
+    sharing = {};
     engine::RemoveFolder(LogFilePathConfig::root());
     SetCurrentFileId(1);
     OnCurrentLogFileChanged.Emit();

@@ -9,6 +9,9 @@ namespace overture {
 
 /// The numbered log sets: which one is current, when the next begins, and which are kept.
 /// Main thread only; failures of the files are `IoError`s.
+///
+/// Other processes may write the same sets. A new set that any of them begins is the current one for all,
+/// each going there at its next record, and no rotation deletes a set that another live process writes.
 class ManagedLogFile {
 public:
     /// Raised after a rotation and after a clean-up.

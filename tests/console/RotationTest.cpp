@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
+#include <ranges>
 #include <thread>
 
 #include <sys/mman.h>
@@ -205,6 +207,112 @@ TEST_F(SharedSet, EveryIndexLineFindsItsOwnRecordWhileTwoProcessesWrite) {
         ASSERT_TRUE(text == NumberedText(run, next[run]++)) << i << ": " << text.substr(0, 20);
     }
 }
+
+/// One turn of a run of writers: one of them writes so many records, or dies.
+struct Turn {
+    static constexpr int kDies = -1;
+
+    int writer;
+    int records;
+};
+
+struct SharedRotationCase {
+    const char* name;
+    std::vector<Turn> turns;
+    std::vector<std::string> folders;  // What is left.
+    std::array<int, 2> lost;           // So many first records of each writer are rightly gone.
+};
+
+class SharedRotation : public Rotation, public testing::WithParamInterface<SharedRotationCase> {
+protected:
+    struct Progress {
+        std::atomic<int> turn;
+        std::array<std::atomic<int>, 2> returned;
+    };
+
+    static std::string Text(int writer, int number) { return fmt::format("{}.{}", writer, number); }
+
+    /// Writes in its turns, and lives until the last one is over.
+    [[noreturn]] static void TakeTurns(int writer, const std::vector<Turn>& turns, Progress& progress) {
+        const auto waitFor = [&](std::size_t turn) {
+            while (progress.turn != static_cast<int>(turn))
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+        };
+        for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+            if (turns[turn].writer != writer) continue;
+            waitFor(turn);
+            if (turns[turn].records == Turn::kDies) raise(SIGKILL);
+            for (int i = 0; i < turns[turn].records; ++i) {
+                CDebug::Log(Text(writer, progress.returned[writer]));
+                ++progress.returned[writer];
+            }
+            ++progress.turn;
+        }
+        waitFor(turns.size());
+        _exit(0);
+    }
+};
+
+TEST_P(SharedRotation, LosesNoRecordOfALiveWriter) {
+    game.WriteResource("CDebugSettings.settings", R"({"_LogWriteLine": 0, "_limitLogCount": 10000})");
+    Settings();
+    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Progress& progress = *new (shared) Progress{};
+
+    // Each opens the sets for itself, as two players on one persistent folder do.
+    std::array<pid_t, 2> writers{};
+    for (int writer = 0; writer < 2; ++writer) {
+        writers[writer] = fork();
+        ASSERT_GE(writers[writer], 0);
+        if (writers[writer] == 0) TakeTurns(writer, GetParam().turns, progress);
+    }
+    // A writer's death ends its turn once the kernel has seen it.
+    for (std::size_t turn = 0; turn < GetParam().turns.size(); ++turn) {
+        const Turn& step = GetParam().turns[turn];
+        while (progress.turn != static_cast<int>(turn))
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (step.records != Turn::kDies) continue;
+        waitpid(std::exchange(writers[step.writer], 0), nullptr, 0);
+        ++progress.turn;
+    }
+    for (const pid_t writer : writers) {
+        int status = -1;
+        if (writer != 0) waitpid(writer, &status, 0);
+        ASSERT_TRUE(writer == 0 || status == 0);
+    }
+
+    std::array<std::vector<int>, 2> found;
+    for (int writer = 0; writer < 2; ++writer) found[writer].resize(progress.returned[writer]);
+    for (const std::string& name : Folders()) {
+        LogFile set(SetFolder(std::stoi(name)), std::stoi(name));
+        for (int i = 0; i < set.logCount(); ++i) {
+            const std::string text = set[i].msg();
+            const std::size_t dot = text.find('.');
+            ASSERT_NE(dot, std::string::npos) << name << ":" << i << " " << text;
+            ++found.at(std::stoi(text.substr(0, dot))).at(std::stoi(text.substr(dot + 1)));
+        }
+    }
+    EXPECT_THAT(Folders(), testing::ElementsAreArray(GetParam().folders));
+    for (int writer = 0; writer < 2; ++writer) {
+        const auto lost = std::ranges::count(found[writer], 0);
+        EXPECT_EQ(lost, GetParam().lost[writer]) << "of writer " << writer;
+        EXPECT_EQ(std::ranges::count_if(found[writer], [](int times) { return times > 1; }), 0);
+        EXPECT_EQ(std::ranges::count(found[writer] | std::views::take(GetParam().lost[writer]), 0),
+                  GetParam().lost[writer]);
+    }
+}
+
+// Writer 0 is the faster, which fills a set first.
+INSTANTIATE_TEST_SUITE_P(
+    , SharedRotation,
+    testing::Values(
+        SharedRotationCase{
+            "FasterRotatesFirst", {{1, 1}, {0, 30'001}, {1, 5'000}}, {"0", "1", "2", "3"}, {0, 0}},
+        SharedRotationCase{
+            "SlowerRotatesLater", {{1, 1}, {0, 20'001}, {1, 10'000}, {0, 5'000}}, {"0", "1", "2"}, {0, 0}},
+        SharedRotationCase{
+            "ADeadWriterHoldsNoSet", {{1, 1}, {1, Turn::kDies}, {0, 30'001}}, {"1", "2", "3"}, {10'000, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace overture::test
