@@ -16,6 +16,11 @@ public:
 
     /// Holds a folder for each log set.
     static Path versionRoot() { return root() / CDebugConfig::version; }
+
+    /// Creates one of the log's folders where it is missing. Anything else that stands where the log root or
+    /// a folder inside it belongs is damage: it is set aside as NAME.damaged, and the engine's log says so.
+    /// Throws `IoError` where that cannot be done.
+    static void CreateFolder(const Path& folder);
 };
 
 }  // namespace overture

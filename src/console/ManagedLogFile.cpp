@@ -62,6 +62,7 @@ void DeleteNoKeepLogFile() {
 
 SharedLogSetId& SharedId() {
     if (!sharing.currentId) {
+        LogFilePathConfig::CreateFolder(LogFilePathConfig::versionRoot());
         sharing.currentId.emplace(LogFilePathConfig::versionRoot() / kSharedIdName,
                                   ManagedLogFile::currentFileId());
         sharing.seenId = sharing.currentId->Get();
@@ -83,6 +84,7 @@ std::shared_ptr<LogFile> SetToWrite() {
     FollowOtherWriters();
     const int id = ManagedLogFile::currentFileId();
     if (!sharing.lock || sharing.lockedId != id) {
+        LogFilePathConfig::CreateFolder(GetLogFilePath(id));
         sharing.lock.emplace(GetLogFilePath(id));
         sharing.lockedId = id;
         // What this process had open of the set was deleted with it.

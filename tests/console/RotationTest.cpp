@@ -10,6 +10,7 @@
 
 #include "ConsoleGame.h"
 #include "engine/base/FolderListing.h"
+#include "support/LogCapture.h"
 
 namespace overture::test {
 namespace {
@@ -128,6 +129,45 @@ TEST(LogRoot, LiesBesideTheGameFolderInTheEditor) {
     const TestGame game({.system = {.platform = engine::Platform::Editor}});
     EXPECT_EQ(LogFilePathConfig::root(), engine::System::GameFolder().parent_path() / "Tessavane");
 }
+
+struct DamageCase {
+    const char* name;
+    Path at;  // Below the persistent folder.
+    bool isLink;
+};
+
+class DamagedLogFolder : public ConsoleGame, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedLogFolder, IsSetAsideAndTheRecordIsWritten) {
+    const Path damage = engine::System::PersistentFolder() / GetParam().at;
+    if (GetParam().isLink) {
+        engine::CreateFolder(damage.parent_path());
+        std::filesystem::create_symlink("nowhere", damage);
+    } else {
+        engine::ReplaceFile(damage, "not a folder");
+    }
+
+    const test::LogCapture log;
+    CDebug::Log("first");
+    CDebug::Log("second");
+    EXPECT_THAT(TextsOf(*ManagedLogFile::Current()), ElementsAre("first", "second"));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr(damage.native() + " is no folder"),
+                                           testing::HasSubstr(damage.native() + ".damaged"))));
+    const Path aside = damage.native() + ".damaged";
+    if (GetParam().isLink) {
+        EXPECT_EQ(std::filesystem::read_symlink(aside), "nowhere");
+    } else {
+        EXPECT_EQ(engine::ReadTextFile(aside), "not a folder");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedLogFolder,
+                         testing::Values(DamageCase{"AFileAsTheRoot", "Tessavane", false},
+                                         DamageCase{"AFileAsTheVersionFolder", "Tessavane/0.1.5", false},
+                                         DamageCase{"AFileAsTheSet", "Tessavane/0.1.5/0", false},
+                                         DamageCase{"ALinkToNothingAsTheSet", "Tessavane/0.1.5/0", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// Of many lengths, so that writes cross page boundaries, where a kill can tear them.
 std::string NumberedText(int run, int number) {

@@ -43,5 +43,13 @@ TEST_F(Player, AStepLeftAtTheQuitFailsAndShowsWhatWasVisible) {
     EXPECT_THAT(player.Output(), testing::ContainsRegex("\"wait a miracle\".*Reading the manifest"));
 }
 
+TEST_F(Player, StartsWithAFileWhereItsLogBelongs) {
+    engine::ReplaceFile(folder_ / "data/Tessavane", "not a folder");
+    EXPECT_THAT(Play({"wait Content version 1", "quit"}),
+                HasSubstr("Tessavane is no folder, and is set aside as"));
+    EXPECT_EQ(engine::ReadTextFile(folder_ / "data/Tessavane.damaged"), "not a folder");
+    EXPECT_TRUE(engine::IsFile(folder_ / "data/Tessavane/0.1.5/0/_Indexer_"));
+}
+
 }  // namespace
 }  // namespace overture::test
