@@ -10,6 +10,13 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
+/// The one on-demand parser, kept across reads as simdjson's documentation advises: it keeps the buffers of
+/// the last document for the next. The benchmark reads on one thread.
+ondemand::parser& OnDemandParser() {
+    static ondemand::parser parser;
+    return parser;
+}
+
 std::size_t CountValue(ondemand::value value) {
     switch (value.type()) {
         case ondemand::json_type::object: {
@@ -39,8 +46,7 @@ std::size_t CountValue(ondemand::value value) {
 
 std::size_t CountTokens(const std::string& text) {
     const simdjson::padded_string padded(text);
-    ondemand::parser parser;
-    ondemand::document document = parser.iterate(padded);
+    ondemand::document document = OnDemandParser().iterate(padded);
     const std::size_t count = CountValue(document.get_value());
     return count;
 }
@@ -94,8 +100,7 @@ Stage ReadStage(ondemand::object object) {
 
 Stages ReadStages(const std::string& text) {
     const simdjson::padded_string padded(text);
-    ondemand::parser parser;
-    ondemand::document document = parser.iterate(padded);
+    ondemand::document document = OnDemandParser().iterate(padded);
     Stages stages;
     for (auto stage : document.get_array()) stages.push_back(ReadStage(stage.get_object()));
     return stages;
