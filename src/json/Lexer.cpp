@@ -34,7 +34,6 @@ unsigned Stops(const char* block, char quote) {
     return static_cast<unsigned>(_mm_movemask_epi8(stops));
 }
 
-/// Copies a whole block, which may overlap the next block to be read but not the one being read.
 void CopyBlock(char* out, const char* block) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(block)));
@@ -68,9 +67,7 @@ Word Stops(const char* block, char quote) {
 }
 
 void CopyBlock(char* out, const char* block) {
-    Word word;
-    std::memcpy(&word, block, sizeof word);
-    std::memcpy(out, &word, sizeof word);
+    std::memcpy(out, block, kBlock);
 }
 
 int FirstOf(Word marks) {
@@ -144,23 +141,35 @@ std::uint64_t DigitsValue(std::uint64_t eight, int count) {
 constexpr std::array<std::uint64_t, 9> kPowersOfTen = {1,       10,        100,        1'000,      10'000,
                                                        100'000, 1'000'000, 10'000'000, 100'000'000};
 
-/// Past the run of well-formed characters beyond ASCII that starts there; null at a malformed one.
-const char* PastCharacters(const char* at) {
-    const auto* next = reinterpret_cast<const unsigned char*>(at);
-    do {
-        next = PastCharacter(next);
-        if (!next) return nullptr;
-    } while (*next >= 0x80);
-    return reinterpret_cast<const char*>(next);
+/// Past the run of well-formed characters beyond ASCII that starts there, up to the first that is malformed.
+char* PastCharacters(char* at) {
+    auto* next = reinterpret_cast<const unsigned char*>(at);
+    while (*next >= 0x80) {
+        const unsigned char* past = PastCharacter(next);
+        if (!past) break;
+        next = past;
+    }
+    return at + (next - reinterpret_cast<const unsigned char*>(at));
 }
 
-/// Copies a short run towards the front of the text, to where the content has closed up to.
-char* CopyForward(const char* from, std::ptrdiff_t size, char* out) {
-    if (size >= std::ptrdiff_t{kBlock}) {
-        std::memmove(out, from, size);
-        return out + size;
+/// Past the characters of a string that stand for themselves. Stops at the quote, a backslash, a zero byte
+/// and malformed UTF-8.
+char* PastPlain(char* at, char quote) {
+    for (;;) {
+        auto stops = Stops(at, quote);
+        while (!stops) stops = Stops(at += kBlock, quote);
+        at += FirstOf(stops);
+        if (static_cast<unsigned char>(*at) < 0x80) return at;
+        at = PastCharacters(at);
+        if (static_cast<unsigned char>(*at) >= 0x80) return at;
     }
-    for (; size > 0; --size) *out++ = *from++;
+}
+
+/// Copies a run towards the front of the text, to where the content has closed up to. A whole block that is
+/// stored behind where it was read overwrites only what has been read.
+char* CopyForward(const char* from, const char* to, char* out) {
+    for (; to - from >= std::ptrdiff_t{kBlock}; from += kBlock, out += kBlock) CopyBlock(out, from);
+    while (from != to) *out++ = *from++;
     return out;
 }
 
@@ -221,7 +230,7 @@ ParserToken Lexer::ScanToken() {
         case 'f': return ScanWord("false", ParserToken::False);
         case 'n': return ScanWord("null", ParserToken::Null);
         case '\'':
-            if (!allowSingleQuotedStrings) RefuseCharacter();
+            if (!allowSingleQuotedStrings) RefuseCharacter(cursor_);
             ++cursor_;
             return ParserToken::Quote;
         default: return cursor_ == end_ ? ParserToken::End : ScanNumber();
@@ -238,7 +247,7 @@ ParserToken Lexer::ScanToken() {
     if (*cursor_ != '0') {
         SkipDigits(digits);
     } else if (++cursor_ == end_) {
-        RefuseCharacter();
+        RefuseCharacter(cursor_);
     }
     const bool isWhole = *cursor_ != '.' && *cursor_ != 'e' && *cursor_ != 'E';
     int exponent = 0;
@@ -264,7 +273,8 @@ ParserToken Lexer::ScanToken() {
     }
 
     const char next = *cursor_;
-    if (next != ',' && next != ']' && next != '}' && !IsSpace(next) && cursor_ != end_) RefuseCharacter();
+    if (next != ',' && next != ']' && next != '}' && !IsSpace(next) && cursor_ != end_)
+        RefuseCharacter(cursor_);
     number_ = {start, cursor_};
     numberKind_ = NumberKind::Other;
     if (isWhole) {
@@ -285,7 +295,7 @@ ParserToken Lexer::ScanToken() {
 }
 
 void Lexer::SkipDigits(Digits& digits) {
-    if (!IsDigit(*cursor_)) RefuseCharacter();
+    if (!IsDigit(*cursor_)) RefuseCharacter(cursor_);
     const char* at = cursor_;
     // Zeros before the first other digit take no place among the 19.
     if (digits.value == 0) {
@@ -306,7 +316,7 @@ void Lexer::SkipDigits(Digits& digits) {
 
 ParserToken Lexer::ScanWord(std::string_view word, ParserToken token) {
     for (const char expected : word) {
-        if (*cursor_ != expected) RefuseCharacter();
+        if (*cursor_ != expected) RefuseCharacter(cursor_);
         ++cursor_;
     }
     return token;
@@ -314,7 +324,7 @@ ParserToken Lexer::ScanWord(std::string_view word, ParserToken token) {
 
 void Lexer::SkipComment() {
     ++cursor_;
-    if (*cursor_ != '/' && *cursor_ != '*') RefuseCharacter();
+    if (*cursor_ != '/' && *cursor_ != '*') RefuseCharacter(cursor_);
     const std::string_view closing = *cursor_++ == '/' ? "\n" : "*/";
     const std::string_view rest(cursor_, end_);
     const std::size_t found = rest.find(closing);
@@ -322,109 +332,97 @@ void Lexer::SkipComment() {
 }
 
 bool Lexer::TakeString(std::string_view& content) {
-    // The cursors are kept in locals: every character stored could otherwise change the lexer's own.
-    char* cursor = cursor_;
-    const char quote = cursor[-1];
-    char* start = cursor;
-    // Until the first escape, the content is where it was read.
-    char* out = cursor;
-    for (;;) {
-        auto stops = Stops(cursor, quote);
-        if (out == cursor) {
-            while (!stops) stops = Stops(cursor += kBlock, quote);
-            out = cursor += FirstOf(stops);
-        } else {
-            // A whole block that is stored behind the cursor overwrites only what has been read.
-            for (; !stops; stops = Stops(cursor, quote)) {
-                CopyBlock(out, cursor);
-                out += kBlock;
-                cursor += kBlock;
-            }
-            out = CopyForward(cursor, FirstOf(stops), out);
-            cursor += FirstOf(stops);
-        }
-
-        const char next = *cursor;
-        if (next == quote) break;
-        if (next == '\\') {
-            cursor_ = cursor;
-            if (!TakeEscape(out)) return false;
-            cursor = cursor_;
-        } else if (static_cast<unsigned char>(next) >= 0x80) {
-            if (const char* past = PastCharacters(cursor)) {
-                out = out == cursor ? out + (past - cursor) : CopyForward(cursor, past - cursor, out);
-                cursor = const_cast<char*>(past);
-            } else {
-                cursor_ = cursor;
-                Repair(start, out);
-                cursor = cursor_;
-            }
-        } else if (cursor == end_) {
-            cursor_ = cursor;
-            return false;
-        } else {
-            *out++ = *cursor++;
-        }
-    }
-    cursor_ = cursor + 1;
-    content = {start, out};
+    const char quote = cursor_[-1];
+    char* const start = cursor_;
+    char* const stop = PastPlain(start, quote);
+    if (*stop != quote) return TakeStringFrom(start, stop, content);
+    cursor_ = stop + 1;
+    content = {start, stop};
     return true;
 }
 
-void Lexer::Repair(char*& start, char*& out) {
+bool Lexer::TakeStringFrom(char* start, char* read, std::string_view& content) {
+    const char quote = cursor_[-1];
+    // From the first escape on, what is read is longer than what it stands for, so the content closes up
+    // behind `read`. The cursors are locals: a character stored could otherwise change the lexer's own.
+    char* write = read;
+    while (*read != quote) {
+        if (*read == '\\') {
+            if (!TakeEscape(read, write)) return false;
+        } else if (static_cast<unsigned char>(*read) >= 0x80) {
+            Repair(start, read, write);
+        } else if (read == end_) {
+            return false;
+        } else {
+            // A zero byte within the text.
+            *write++ = *read++;
+        }
+        char* const plain = PastPlain(read, quote);
+        write = CopyForward(read, plain, write);
+        read = plain;
+    }
+    cursor_ = read + 1;
+    content = {start, write};
+    return true;
+}
+
+void Lexer::Repair(char*& start, char*& read, char*& write) {
     std::string repaired;
-    repaired.reserve(out - start + (end_ - cursor_) * 3 + kPadding);
-    repaired.append(start, out);
+    repaired.reserve(write - start + (end_ - read) * 3 + kPadding);
+    repaired.append(start, write);
     const std::size_t done = repaired.size();
-    engine::AppendValidUtf8(repaired, {cursor_, end_});
+    engine::AppendValidUtf8(repaired, {read, end_});
     repaired.append(kPadding, '\0');
     // What has been handed out stays where it is.
     retired_.push_back(std::move(text_));
     text_ = std::move(repaired);
     start = text_.data();
-    cursor_ = out = start + done;
+    read = write = start + done;
     end_ = text_.data() + text_.size() - kPadding;
 }
 
-bool Lexer::TakeEscape(char*& out) {
-    if (cursor_[1] != 'u') {
-        const char meaning = kEscapeMeanings[static_cast<unsigned char>(*++cursor_)];
-        if (!meaning) RefuseCharacter();
-        ++cursor_;
-        *out++ = meaning;
+bool Lexer::TakeEscape(char*& read, char*& write) {
+    if (read[1] != 'u') {
+        const char meaning = kEscapeMeanings[static_cast<unsigned char>(read[1])];
+        if (!meaning) RefuseCharacter(read + 1);
+        read += 2;
+        *write++ = meaning;
         return true;
     }
 
     char32_t character = 0;
-    if (!TakeUnit(character)) return false;
-    if (char* const second = cursor_; IsHighSurrogate(character) && second[0] == '\\' && second[1] == 'u') {
+    if (!TakeUnit(read, character)) return false;
+    if (char* const second = read; IsHighSurrogate(character) && second[0] == '\\' && second[1] == 'u') {
         char32_t low = 0;
-        if (!TakeUnit(low)) return false;
+        if (!TakeUnit(read, low)) return false;
         if (IsLowSurrogate(low)) {
             character = 0x10000 + ((character - 0xD800) << 10) + (low - 0xDC00);
         } else {
-            cursor_ = second;
+            read = second;
         }
     }
     std::string encoded;
     engine::AppendCharacter(encoded,
                             IsHighSurrogate(character) || IsLowSurrogate(character) ? 0xFFFD : character);
-    out = std::ranges::copy(encoded, out).out;
+    write = std::ranges::copy(encoded, write).out;
     return true;
 }
 
-bool Lexer::TakeUnit(char32_t& unit) {
-    char* const digits = cursor_ + 2;
+bool Lexer::TakeUnit(char*& read, char32_t& unit) {
+    char* const digits = read + 2;
     std::uint16_t number = 0;
-    cursor_ = digits + (std::from_chars(digits, digits + 4, number, 16).ptr - digits);
+    const char* const stop = std::from_chars(digits, digits + 4, number, 16).ptr;
     unit = number;
-    if (cursor_ == digits + 4) return true;
-    if (cursor_ != end_) RefuseCharacter();
+    if (stop == digits + 4) {
+        read = digits + 4;
+        return true;
+    }
+    if (stop != end_) RefuseCharacter(stop);
     return false;
 }
 
-void Lexer::RefuseCharacter() const {
-    std::string_view rest(cursor_, end_);
+void Lexer::RefuseCharacter(const char* at) const {
+    std::string_view rest(at, end_);
     throw JsonException(rest.empty() ? kEndOfInput : engine::TakeCharacter(rest));
 }
 

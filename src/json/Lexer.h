@@ -77,14 +77,16 @@ private:
         int count = 0;
     };
     void SkipDigits(Digits& digits);
-    /// Moves the cursor over an escape, and puts what it stands for at `out`. From the first escape on, what
-    /// is read is longer than what it stands for, so a string's content closes up behind the cursor.
-    bool TakeEscape(char*& out);
-    bool TakeUnit(char32_t& unit);
+    /// The rest of `TakeString` from where the content stops standing for itself.
+    bool TakeStringFrom(char* start, char* read, std::string_view& content);
+    /// Moves `read` over the escape that it stands on, and puts what the escape stands for at `write`. False
+    /// if the input ends within it.
+    bool TakeEscape(char*& read, char*& write);
+    bool TakeUnit(char*& read, char32_t& unit);
     /// At the first malformed UTF-8, continues on a copy of the rest of the text in which it has become
-    /// U+FFFD, with the string's content so far in front.
-    void Repair(char*& start, char*& out);
-    [[noreturn]] void RefuseCharacter() const;
+    /// U+FFFD, with the string's content so far, from `start` to `write`, in front.
+    void Repair(char*& start, char*& read, char*& write);
+    [[noreturn]] void RefuseCharacter(const char* at) const;
 
     /// Ends in a run of zero bytes, at which every scan stops without a test of its own.
     std::string text_;
