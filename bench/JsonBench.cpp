@@ -133,7 +133,25 @@ void Run() {
     Compare("json.write.nlohmann", Making([&] { return mapper.ToJson(stages); }), "nlohmann",
             Making([&] { return Reference(stages).dump(); }));
 
-    const JsonRef tree = mapper.ToObject(text.substr(0, text.find(",{", 4'000'000)) + "]");
+    // What keeping the text costs: a tree just read, written once to be kept, against the same tree written
+    // into a writer of the caller's.
+    const std::string part = text.substr(0, text.find(",{", 4'000'000)) + "]";
+    JsonRef fresh;
+    const auto readFresh = [&] {
+        fresh = nullptr;
+        fresh = mapper.ToObject(part);
+    };
+    const Contender writeToKeep{[&] { benchmark::DoNotOptimize(fresh->ToJson()); }, readFresh};
+    const Contender writeInto{[&] {
+                                  JsonWriter writer;
+                                  fresh->ToJson(writer);
+                                  benchmark::DoNotOptimize(writer.TakeText());
+                              },
+                              readFresh};
+    Compare("json.cached.first", writeToKeep, "writer", writeInto);
+    fresh = nullptr;
+
+    const JsonRef tree = mapper.ToObject(part);
     const JsonRef other = mapper.ToObject("{'count':0}");
     other->ToJson();
     int count = 0;
