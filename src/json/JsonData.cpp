@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/base/ScopeExit.h"
@@ -31,26 +34,61 @@ std::size_t CheckedPosition(int position, std::size_t count) {
 
 }  // namespace
 
-/// The text of a node, written with every node beneath it. A change to any of those outdates it.
-struct JsonData::CachedText {
-    std::string json;
-    bool outdated = false;
+/// The nodes that went into a text, as runs of neighbouring addresses. The nodes of one read stand side by
+/// side in their blocks in the order in which they are written, so a whole tree read from a text takes a run
+/// for each block or so.
+struct JsonData::WrittenNodes {
+    struct Run {
+        std::uintptr_t first;
+        std::uintptr_t end;
+    };
+
+    void Add(const JsonData& node) {
+        const auto at = reinterpret_cast<std::uintptr_t>(&node);
+        if (!runs.empty() && runs.back().end == at) {
+            runs.back().end += sizeof(JsonData);
+        } else {
+            runs.push_back({at, at + sizeof(JsonData)});
+        }
+    }
+
+    /// Orders the runs for `Holds`, joining those that meet; a node written twice is in two of them.
+    void Seal() {
+        std::ranges::sort(runs, {}, &Run::first);
+        std::size_t kept = 0;
+        for (const Run& run : runs) {
+            if (kept > 0 && run.first <= runs[kept - 1].end) {
+                runs[kept - 1].end = std::max(runs[kept - 1].end, run.end);
+            } else {
+                runs[kept++] = run;
+            }
+        }
+        runs.resize(kept);
+    }
+
+    /// Once sealed. Live nodes do not overlap, and the nodes of a text that is still kept all live, so a
+    /// live node whose address falls within a run is one that was written.
+    bool Holds(const JsonData& node) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(&node);
+        const auto after = std::ranges::upper_bound(runs, at, {}, &Run::first);
+        return after != runs.begin() && at < std::prev(after)->end;
+    }
+
+    std::vector<Run> runs;
 };
 
-/// A node does not know its parents, and may have several, in several trees. So each node that went into a
-/// cached text knows that text instead, and outdates it when it changes.
-struct JsonData::CacheLinks {
-    /// The node's own text, once asked for.
-    std::shared_ptr<CachedText> own;
-    /// The texts that this node is written in, its own among them.
-    std::vector<std::weak_ptr<CachedText>> within;
-};
-
-/// The links of every node that has been written into a cached text. Most nodes never are, so they keep
-/// none of their own. Trees may live on several threads, so one lock guards the table.
+/// The texts that nodes keep, each with the nodes that it was written from. A node does not know its parents,
+/// and may have several, in several trees, so a change of a node that was written into a kept text looks
+/// through all of them for those that hold it. Trees may live on several threads, so one lock guards the
+/// table; it is held only to look up, keep and outdate, never while a text is written.
 struct JsonData::CacheTable {
+    struct Kept {
+        JsonText text;
+        WrittenNodes written;
+    };
+
     std::mutex lock;
-    std::unordered_map<const JsonData*, CacheLinks> links;
+    std::unordered_map<const JsonData*, Kept> texts;
 };
 
 /// Nodes may outlive every static, so the table is never destroyed.
@@ -286,19 +324,15 @@ bool JsonData::Equals(const JsonRef& other) const {
     return true;
 }
 
-const std::string& JsonData::ToJson() const {
-    CacheTable& caches = Caches();
-    const std::lock_guard lock(caches.lock);
-    if (linked_) {
-        const std::shared_ptr<CachedText>& own = caches.links.at(this).own;
-        if (own && !own->outdated) return own->json;
-    }
-    auto text = std::make_shared<CachedText>();
+JsonText JsonData::ToJson() const {
+    if (std::optional<JsonText> kept = KeptText()) return *std::move(kept);
+    WrittenNodes written;
     JsonWriter writer;
     writer.SetValidate(false);
-    Write(writer, 0, &text);
-    text->json = writer.TakeText();
-    return (caches.links.at(this).own = std::move(text))->json;
+    Write(writer, 0, &written);
+    JsonText text(writer.TakeText());
+    Keep(text, std::move(written));
+    return text;
 }
 
 void JsonData::ToJson(JsonWriter& writer) const {
@@ -308,13 +342,19 @@ void JsonData::ToJson(JsonWriter& writer) const {
     Write(writer, 0, nullptr);
 }
 
-void JsonData::Write(JsonWriter& writer, int depth, const std::shared_ptr<CachedText>* text) const {
+void JsonData::Write(JsonWriter& writer, int depth, WrittenNodes* written) const {
     if (depth == kMaxJsonDepth && (IsArray() || IsObject())) {
         throw JsonException("The tree contains itself, or is more than {} levels deep", kMaxJsonDepth);
     }
-    if (text) LinkTo(*text);
+    if (written) {
+        written->Add(*this);
+        // A node written before has its flag set already, and reading it costs less than setting it.
+        if (!(cacheFlags_.load(std::memory_order_relaxed) & kWritten)) {
+            cacheFlags_.fetch_or(kWritten, std::memory_order_relaxed);
+        }
+    }
     const auto writeChild = [&](const JsonRef& child) {
-        child ? child->Write(writer, depth + 1, text) : writer.WriteNull();
+        child ? child->Write(writer, depth + 1, written) : writer.WriteNull();
     };
 
     switch (GetJsonType()) {
@@ -342,37 +382,39 @@ void JsonData::Write(JsonWriter& writer, int depth, const std::shared_ptr<Cached
     }
 }
 
-void JsonData::OutdateCachedTexts() {
+void JsonData::OutdateKeptTexts() {
     CacheTable& caches = Caches();
     const std::lock_guard lock(caches.lock);
-    const auto links = caches.links.find(this);
-    for (const std::weak_ptr<CachedText>& link : links->second.within) {
-        if (const std::shared_ptr<CachedText> text = link.lock()) {
-            text->outdated = true;
-            text->json = std::string();
-        }
-    }
-    caches.links.erase(links);
-    linked_ = false;
-}
-
-void JsonData::LinkTo(const std::shared_ptr<CachedText>& text) const {
-    std::vector<std::weak_ptr<CachedText>>& within = Caches().links[this].within;
-    linked_ = true;
-    // A node written twice into one text, or into texts that have been outdated since, is linked once.
-    bool linked = false;
-    std::erase_if(within, [&](const std::weak_ptr<CachedText>& link) {
-        const std::shared_ptr<CachedText> held = link.lock();
-        linked = linked || held == text;
-        return !held || held->outdated;
+    cacheFlags_.fetch_and(~kWritten, std::memory_order_relaxed);
+    std::erase_if(caches.texts, [this](const auto& entry) {
+        const auto& [owner, kept] = entry;
+        if (!kept.written.Holds(*this)) return false;
+        owner->cacheFlags_.fetch_and(~kKeepsText, std::memory_order_relaxed);
+        return true;
     });
-    if (!linked) within.push_back(text);
 }
 
-void JsonData::Unlink() const noexcept {
+std::optional<JsonText> JsonData::KeptText() const {
+    if (!(cacheFlags_.load(std::memory_order_relaxed) & kKeepsText)) return std::nullopt;
     CacheTable& caches = Caches();
     const std::lock_guard lock(caches.lock);
-    caches.links.erase(this);
+    const auto kept = caches.texts.find(this);
+    if (kept == caches.texts.end()) return std::nullopt;
+    return kept->second.text;
+}
+
+void JsonData::Keep(const JsonText& text, WrittenNodes written) const {
+    written.Seal();
+    CacheTable& caches = Caches();
+    const std::lock_guard lock(caches.lock);
+    caches.texts.insert_or_assign(this, CacheTable::Kept{text, std::move(written)});
+    cacheFlags_.fetch_or(kKeepsText, std::memory_order_relaxed);
+}
+
+void JsonData::DropKeptText() const noexcept {
+    CacheTable& caches = Caches();
+    const std::lock_guard lock(caches.lock);
+    caches.texts.erase(this);
 }
 
 JsonMembers& JsonData::EnsureMembers() {

@@ -16,6 +16,7 @@
 #include "engine/base/Numbers.h"
 #include "json/JsonMembers.h"
 #include "json/JsonRef.h"
+#include "json/JsonText.h"
 
 namespace overture {
 
@@ -45,7 +46,7 @@ public:
     JsonData(const JsonData&) = delete;
     JsonData& operator=(const JsonData&) = delete;
     ~JsonData() {
-        if (linked_) Unlink();
+        if (cacheFlags_.load(std::memory_order_relaxed) & kKeepsText) DropKeptText();
     }
 
     JsonType GetJsonType() const { return static_cast<JsonType>(value_.index()); }
@@ -148,11 +149,11 @@ public:
     /// Scalars compare by kind and value, NaN being equal to itself; arrays and objects by identity.
     bool Equals(const JsonRef& other) const;
 
-    /// Compact text, kept until a node of this tree changes; a change to another tree, even to one that
-    /// shares nodes with this one elsewhere, leaves it. The text is good until then. A `None` node is the
-    /// empty text on its own, and null within an array or object. Throws `JsonException` for a tree that
-    /// contains itself.
-    const std::string& ToJson() const;
+    /// Compact text, kept and handed out again until a node of this tree changes; a change to another tree,
+    /// even to one that shares nodes with this one elsewhere, leaves it. What it returns stays as it is
+    /// whatever changes later. A `None` node is the empty text on its own, and null within an array or
+    /// object. Throws `JsonException` for a tree that contains itself.
+    JsonText ToJson() const;
     /// Writes with validation off, so that a scalar may stand at the top.
     void ToJson(JsonWriter& writer) const;
 
@@ -169,25 +170,30 @@ private:
 
     static constexpr std::uint8_t kOwnAllocation = 0xFF;
 
-    struct CachedText;
-    struct CacheLinks;
+    // The bits of `cacheFlags_`.
+    /// Written into a kept text since the node last changed.
+    static constexpr std::uint8_t kWritten = 1;
+    /// Has a text of its own in the cache table.
+    static constexpr std::uint8_t kKeepsText = 2;
+
+    struct WrittenNodes;
     struct CacheTable;
     static CacheTable& Caches();
 
     /// Every change goes through here.
     Storage& Changed() {
-        if (linked_) OutdateCachedTexts();
+        if (cacheFlags_.load(std::memory_order_relaxed) & kWritten) OutdateKeptTexts();
         return value_;
     }
-    void OutdateCachedTexts();
-    /// With the cache table's lock held.
-    void LinkTo(const std::shared_ptr<CachedText>& text) const;
-    void Unlink() const noexcept;
+    void OutdateKeptTexts();
+    std::optional<JsonText> KeptText() const;
+    void Keep(const JsonText& text, WrittenNodes written) const;
+    void DropKeptText() const noexcept;
 
     JsonMembers& EnsureMembers();
     List& EnsureList();
-    /// With a text, marks each node written as part of it.
-    void Write(JsonWriter& writer, int depth, const std::shared_ptr<CachedText>* text) const;
+    /// For a text that will be kept, notes each node written.
+    void Write(JsonWriter& writer, int depth, WrittenNodes* written) const;
     [[noreturn]] static void ThrowUnreadable(std::string_view key, const JsonRef& member);
 
     // The fields after the value fill the room behind its kind, so that a node takes 40 bytes.
@@ -196,8 +202,8 @@ private:
     std::uint8_t arenaSlot_ = kOwnAllocation;
     /// A `String` without a text, beside an empty one.
     bool noText_ = false;
-    /// Written into a cached text, and so known to the cache table.
-    mutable bool linked_ = false;
+    /// How the node stands with the cache table. Trees on other threads may write a node that they share.
+    mutable std::atomic<std::uint8_t> cacheFlags_ = 0;
     /// Counted by `JsonRef`.
     mutable std::atomic<std::uint32_t> shares_ = 0;
 };

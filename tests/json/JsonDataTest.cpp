@@ -1,5 +1,7 @@
+#include <atomic>
 #include <cmath>
 #include <concepts>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -190,7 +192,7 @@ TEST(JsonData, TextFollowsChangesDeepInEveryTreeThatSharesTheNode) {
     const JsonRef first = Tree("{'a':[]}"), second = Tree("[]");
     first["a"]->Add(leaf);
     second->Add(leaf);
-    const auto both = [&] { return first->ToJson() + second->ToJson(); };
+    const auto both = [&] { return fmt::format("{}{}", first->ToJson(), second->ToJson()); };
 
     EXPECT_EQ(both(), R"({"a":[null]}[null])");
     leaf->SetInt(5);
@@ -205,36 +207,134 @@ TEST(JsonData, KeepsItsTextWhileOnlyOtherTreesChange) {
     const JsonRef first = Tree("{'a':[]}"), second = Tree("[]"), other = Tree("{}");
     first["a"]->Add(shared);
     second->Add(shared);
-    const std::string& firstText = first->ToJson();
-    EXPECT_EQ(firstText, R"({"a":[[1]]})");
-    const std::string& innerText = first["a"]->ToJson();
-    EXPECT_EQ(second->ToJson() + other->ToJson(), "[[1]]{}");
+    const auto sameText = [](const JsonText& text, const JsonText& kept) {
+        return text.View().data() == kept.View().data();
+    };
+    EXPECT_EQ(first->ToJson(), R"({"a":[[1]]})");
+    const JsonText innerText = first["a"]->ToJson();
+    EXPECT_EQ(fmt::format("{}{}", second->ToJson(), other->ToJson()), "[[1]]{}");
 
     other->Set("b", 2);
     second->Add(3);
     first->Set("z", nullptr);
-    EXPECT_EQ(&first["a"]->ToJson(), &innerText);
+    EXPECT_TRUE(sameText(first["a"]->ToJson(), innerText));
     EXPECT_EQ(first->ToJson(), R"({"a":[[1]],"z":null})");
-    const std::string& rewritten = first->ToJson();
+    const JsonText rewritten = first->ToJson();
     second->Add(4);
-    EXPECT_EQ(&first->ToJson(), &rewritten);
+    EXPECT_TRUE(sameText(first->ToJson(), rewritten));
 
     shared->Add(2);
     EXPECT_EQ(first->ToJson(), R"({"a":[[1,2]],"z":null})");
     EXPECT_EQ(first["a"]->ToJson(), "[[1,2]]");
     EXPECT_EQ(second->ToJson(), "[[1,2],3,4]");
     EXPECT_EQ(other->ToJson(), R"({"b":2})");
+
+    // The nodes of one read stand side by side: those just before and just after a text's leave it.
+    const JsonRef pair = Tree("[[1],[2]]");
+    const JsonText firstOfPair = pair[0]->ToJson();
+    pair[1]->Add(3);
+    pair->Add(4);
+    EXPECT_TRUE(sameText(pair[0]->ToJson(), firstOfPair));
+    pair[0][0]->SetInt(5);
+    EXPECT_EQ(pair[0]->ToJson(), "[5]");
 }
 
-// Cached texts are kept for all trees together, while each thread has trees of its own.
+// However a caller holds the text, it stays as it was written, whatever becomes of the tree after.
+TEST(JsonData, AGivenTextOutlivesEveryLaterChangeOfItsTree) {
+    constexpr std::string_view kWritten = R"({"a":[1,{"b":2}],"s":[]})";
+    struct Case {
+        const char* change;
+        std::function<void(JsonRef& tree, const JsonRef& shared)> make;
+        /// Empty where the tree is gone.
+        std::string_view after;
+    };
+    const Case cases[] = {
+        {"a member set", [](JsonRef& tree, const JsonRef&) { tree->Set("c", 4); },
+         R"({"a":[1,{"b":2}],"s":[],"c":4})"},
+        {"a change deep down", [](JsonRef& tree, const JsonRef&) { tree["a"][1]->Set("b", 3); },
+         R"({"a":[1,{"b":3}],"s":[]})"},
+        {"a new kind", [](JsonRef& tree, const JsonRef&) { tree->SetJsonType(JsonType::Array); }, "[]"},
+        {"a change through another tree",
+         [](JsonRef&, const JsonRef& shared) {
+             const JsonRef other = Tree("[]");
+             other->Add(shared);
+             other[0]->Add(5);
+         },
+         R"({"a":[1,{"b":2}],"s":[5]})"},
+        {"the tree dropped", [](JsonRef& tree, const JsonRef&) { tree = nullptr; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        JsonRef tree, shared;
+        const auto fresh = [&] {
+            shared = Tree("[]");
+            tree = Tree("{'a':[1,{'b':2}]}");
+            tree->Set("s", shared);
+        };
+        const auto change = [&] { c.make(tree, shared); };
+
+        fresh();
+        const auto& held = tree->ToJson();
+        const std::string& bound = tree->ToJson();
+        change();
+        EXPECT_EQ(held, kWritten);
+        EXPECT_EQ(bound, kWritten);
+        if (tree) EXPECT_EQ(tree->ToJson(), c.after);
+
+        // Callers that change the tree while they are handed its text.
+        const auto changeThenView = [&](std::string_view text) {
+            change();
+            return std::string(text);
+        };
+        const auto changeThenCopy = [&](const std::string& text) {
+            change();
+            return text;
+        };
+        fresh();
+        EXPECT_EQ(changeThenView(tree->ToJson()), kWritten);
+        fresh();
+        EXPECT_EQ(changeThenCopy(tree->ToJson()), kWritten);
+    }
+
+    const auto& ofATemporary = Tree("{'a':1}")->ToJson();
+    EXPECT_EQ(ofATemporary, R"({"a":1})");
+}
+
+// A text held on one thread stays whole while another thread changes a node that its tree shares.
+TEST(JsonData, AGivenTextStaysWholeWhileAnotherThreadChangesASharedNode) {
+    const JsonRef shared = Tree("{'n':0}");
+    const JsonRef mine = Tree("{'a':[]}"), theirs = Tree("[]");
+    mine["a"]->Add(shared);
+    theirs->Add(shared);
+    const auto& held = mine->ToJson();
+    constexpr int kChanges = 2000;
+    std::atomic<bool> changing = true;
+    {
+        const std::jthread changer([&] {
+            for (int n = 1; n <= kChanges; ++n) {
+                shared->Set("n", n);
+                EXPECT_EQ(theirs->ToJson(), fmt::format(R"([{{"n":{}}}])", n));
+            }
+            changing = false;
+        });
+        while (changing) ASSERT_EQ(held, R"({"a":[{"n":0}]})");
+    }
+    EXPECT_EQ(held, R"({"a":[{"n":0}]})");
+    EXPECT_EQ(mine->ToJson(), fmt::format(R"({{"a":[{{"n":{}}}]}})", kChanges));
+}
+
+// Cached texts are kept for all trees together, while each thread has trees of its own, and all of them
+// write a node that they share.
 TEST(JsonData, TreesOnSeveralThreadsKeepTheirOwnTexts) {
-    const auto work = [](int thread) {
+    const JsonRef shared = Tree("[true]");
+    const auto work = [&](int thread) {
         for (int round = 0; round < 200; ++round) {
             const JsonRef tree = Tree("{'a':[1],'b':{}}");
-            const std::string first = tree->ToJson();
+            tree->Set("s", shared);
+            const auto& first = tree->ToJson();
             tree["a"]->Add(thread);
-            EXPECT_EQ(first, R"({"a":[1],"b":{}})");
-            EXPECT_EQ(tree->ToJson(), fmt::format(R"({{"a":[1,{}],"b":{{}}}})", thread));
+            EXPECT_EQ(first, R"({"a":[1],"b":{},"s":[true]})");
+            EXPECT_EQ(tree->ToJson(), fmt::format(R"({{"a":[1,{}],"b":{{}},"s":[true]}})", thread));
         }
     };
     std::vector<std::jthread> threads;
