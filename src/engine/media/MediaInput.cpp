@@ -25,6 +25,16 @@ MediaInput::MediaInput(const MediaSource& source) {
     io_.reset(avio_alloc_context(buffer, kBufferSize, /*write_flag=*/0, this, &Read, nullptr, &Seek));
 }
 
+Bytes MediaInput::Head(std::size_t count) const {
+    Bytes head(std::min<std::size_t>(count, size_));
+    if (memory_) {
+        std::copy_n(memory_->begin(), head.size(), head.begin());
+    } else {
+        head.resize(file_.ReadAt(0, head));
+    }
+    return head;
+}
+
 int MediaInput::Read(void* self, std::uint8_t* buffer, int capacity) noexcept try {
     auto& input = *static_cast<MediaInput*>(self);
     if (input.position_ >= input.size_) return AVERROR_EOF;

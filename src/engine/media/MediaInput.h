@@ -16,6 +16,8 @@ public:
     MediaInput& operator=(const MediaInput&) = delete;
 
     AVIOContext* Io() const { return io_.get(); }
+    /// Up to `count` bytes from the start, without moving FFmpeg's position.
+    Bytes Head(std::size_t count) const;
 
 private:
     static int Read(void* self, std::uint8_t* buffer, int capacity) noexcept;

@@ -1,5 +1,6 @@
 #include "engine/media/TrackDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -7,6 +8,35 @@
 #include "engine/base/ScopeExit.h"
 
 namespace overture::engine {
+namespace {
+
+/// How a container begins, where no other kind can begin so.
+struct Signature {
+    std::size_t offset;
+    std::string_view bytes;
+    const char* demuxer;
+};
+
+constexpr std::array kSignatures = {
+    Signature{0, "OggS", "ogg"},
+    Signature{4, "ftyp", "mp4"},
+};
+constexpr std::size_t kLongestSignature = 8;
+
+/// The demuxer of a container known by its first bytes, or null. Without one, FFmpeg asks each of its
+/// demuxers in turn, which loads the code of each.
+const AVInputFormat* KnownContainer(ByteView head) {
+    for (const Signature& signature : kSignatures) {
+        const ByteView bytes = head.subspan(std::min(signature.offset, head.size()));
+        if (bytes.size() >= signature.bytes.size() &&
+            std::equal(signature.bytes.begin(), signature.bytes.end(), bytes.begin())) {
+            return av_find_input_format(signature.demuxer);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 TrackDecoder::TrackDecoder(const MediaSource& source, AVMediaType kind) : name_(source.name), input_(source) {
     // Failures reach the engine's log as errors; FFmpeg need not print them too.
@@ -27,19 +57,32 @@ void TrackDecoder::OpenContainer(const MediaSource& source) {
     // A playlist in disguise must not make us open other files or addresses.
     av_dict_set(&options, "protocol_whitelist", "none", 0);
 
-    const AVInputFormat* format = nullptr;
     if (source.bareSamples) {
-        format = av_find_input_format("f32le");
         av_dict_set(&options, "ch_layout", fmt::format("{} channels", source.bareSamples->channels).c_str(),
                     0);
         av_dict_set_int(&options, "sample_rate", source.bareSamples->rate, 0);
+        Check(TryOpen(av_find_input_format("f32le"), options));
+        return;
     }
+    const AVInputFormat* known = KnownContainer(input_.Head(kLongestSignature));
+    if (known && TryOpen(known, options) >= 0) return;
+    // What only begins like a known container is left to FFmpeg's probe.
+    container_.reset();
+    avio_seek(input_.Io(), 0, SEEK_SET);
+    Check(TryOpen(nullptr, options));
+}
+
+int TrackDecoder::TryOpen(const AVInputFormat* format, AVDictionary* options) {
+    AVDictionary* copied = nullptr;
+    av_dict_copy(&copied, options, 0);
+    const ScopeExit freeCopied([&] { av_dict_free(&copied); });
 
     AVFormatContext* container = avformat_alloc_context();
     container->pb = input_.Io();
-    Check(avformat_open_input(&container, "", format, &options));  // Frees the container when it fails.
+    // Frees the container when it fails.
+    if (const int opened = avformat_open_input(&container, "", format, &copied); opened < 0) return opened;
     container_.reset(container);
-    Check(avformat_find_stream_info(container, nullptr));
+    return avformat_find_stream_info(container, nullptr);
 }
 
 void TrackDecoder::OpenCodec(const AVCodec& codec) {

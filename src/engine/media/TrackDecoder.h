@@ -24,6 +24,8 @@ public:
 
 private:
     void OpenContainer(const MediaSource& source);
+    /// Opens the container with this demuxer, or with FFmpeg's probe for null; an FFmpeg error code below 0.
+    int TryOpen(const AVInputFormat* format, AVDictionary* options);
     void OpenCodec(const AVCodec& codec);
     void FeedCodec();
 
