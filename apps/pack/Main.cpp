@@ -1,8 +1,9 @@
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "Commands.h"
 
@@ -53,12 +54,24 @@ void DeclareCommands(CLI::App& app, Arguments& given) {
     metadata->callback([&] { WriteMetadataImages(given.modules, given.out); });
 }
 
+/// CLI11 would say only that a command is required.
+void RequireKnownCommand(CLI::App& app, int count, char** words) {
+    if (count < 2 || words[1][0] == '-') return;
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        names.push_back(command->get_name());
+    if (std::ranges::find(names, words[1]) != names.end()) return;
+    throw CLI::ParseError(
+        fmt::format("{} is not a command. The commands are {}", words[1], fmt::join(names, ", ")), kBadUsage);
+}
+
 int Run(int count, char** words) {
     CLI::App app("Builds and signs resource packages.", "pack");
     Arguments arguments;
     DeclareCommands(app, arguments);
     app.require_subcommand(1);
     try {
+        RequireKnownCommand(app, count, words);
         app.parse(count, words);
         return 0;
     } catch (const CLI::ParseError& error) {

@@ -105,6 +105,8 @@ TEST_F(Pack, SaysWhatIsWrongAndWritesNothing) {
     }
     EXPECT_FALSE(fs::exists("out"));
     EXPECT_EQ(Run({"build"}), 2);
+    EXPECT_EQ(Run({"bogus", "--out", "out"}), 2);
+    EXPECT_THAT(output, HasSubstr("bogus is not a command. The commands are keygen, build, image, metadata"));
     EXPECT_EQ(Run({"image", "--module", "content/a.txt", "--out", "a.bytes"}), 1);
 }
 

@@ -1,9 +1,11 @@
 #include "support/Process.h"
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -48,6 +50,17 @@ void Process::WaitForOutput(std::string_view text) {
             throw Error("the program ended with {} before it wrote \"{}\":\n{}", *status_, text, Output());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+double Process::ProcessorSeconds() const {
+    const std::string stat = engine::ReadTextFile(fmt::format("/proc/{}/stat", id_));
+    // The name, in brackets, may hold spaces. User and system time are the 12th and 13th fields after it.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 0; field < 11; ++field) fields >> skipped;
+    long user = 0, system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void Process::Signal(int signal) const {

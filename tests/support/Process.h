@@ -27,6 +27,8 @@ public:
     bool HasEnded();
     /// Its exit status, or 128 plus the signal that ended it.
     int Wait();
+    /// The processor time that all its threads have used so far, while it runs.
+    double ProcessorSeconds() const;
     /// In bytes, once it has ended.
     std::size_t PeakMemory() const { return peakMemory_; }
 

@@ -47,6 +47,15 @@ void KeepFreedMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
 }
 
+/// Its absence most likely means that the folder is not a game's.
+void RequireBootScene(const std::string& name) {
+    const std::string extension(Scene::kExtension);
+    if (BuiltInResources().Open(name, {&extension, 1})) return;
+    throw FileNotFoundError(
+        "{} is missing: a game's folder holds resources/, with the boot scene, and streaming/",
+        (System::GameFolder() / "resources" / (name + extension)).native());
+}
+
 void RequireWritable(const Path& folder) {
     CreateFolder(folder);
     if (access(folder.c_str(), W_OK | X_OK) != 0) ThrowSystemError("write to", folder.native());
@@ -78,6 +87,7 @@ Application::Application(ApplicationOptions options) {
     if (options.display.mode != DisplayMode::Window) AudioOutput::UseDriver("dummy");
     Screen::SetSize(options.display.width, options.display.height);
     if (options.display.mode != DisplayMode::None) window_ = std::make_unique<Window>(options.display);
+    draws_ = window_ && (options.display.mode == DisplayMode::Window || options.display.drawsHeadless);
 
     KeyValueStore::Open(System::PersistentFolder() / "settings.db");
     HttpClient::Open();
@@ -98,7 +108,9 @@ Application::~Application() {
 
 void Application::Start() {
     if (System::IsEditor()) Modules::LoadAll();
-    Scene::Load(BuiltInResources(), LoadGameSettings()->bootScene, SceneMode::Replace);
+    const std::string bootScene = LoadGameSettings()->bootScene;
+    RequireBootScene(bootScene);
+    Scene::Load(BuiltInResources(), bootScene, SceneMode::Replace);
     for (const Module* module : Modules::All()) {
         for (const auto& hook : module->StartupHooks()) Log::Guard(hook);
     }
@@ -133,7 +145,7 @@ void Application::Resize(int width, int height) {
 }
 
 void Application::Draw() {
-    if (!window_) return;
+    if (!draws_) return;
     Pipeline::DrawFrame();
     window_->Present();
 }

@@ -33,7 +33,7 @@ public:
     /// Runs one frame that stands for so many seconds.
     void Step(float frameTime);
 
-    /// Runs frames by the wall clock until the game quits.
+    /// Runs frames by the wall clock, 60 a second at the most, until the game quits.
     void Run();
 
     /// Gives the screen another size, in any display mode. A desktop may choose a different one for a window.
@@ -43,6 +43,7 @@ private:
     void Draw();
 
     std::unique_ptr<Window> window_;
+    bool draws_ = false;
 };
 
 }  // namespace overture::engine

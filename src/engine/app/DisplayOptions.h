@@ -17,6 +17,8 @@ struct DisplayOptions {
     /// The screen's size to begin with, in pixels.
     int width = 540, height = 960;
     std::string title = "Overture";
+    /// Headless, false where nothing will read a picture: the frames keep their pace, and nothing is drawn.
+    bool drawsHeadless = true;
 };
 
 /// A window was asked for where there is no display to open it on.
