@@ -1,11 +1,9 @@
-#include <cmath>
 #include <cstdio>
 
 #include "DesktopHost.h"
 #include "PlayerOptions.h"
 #include "Script.h"
 #include "ServicesModule.h"
-#include "engine/base/Numbers.h"
 #include "engine/system/KeyValueStore.h"
 
 namespace overture::player {
@@ -16,12 +14,12 @@ using engine::KeyValueStore;
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
-void Store(const std::string& key, const std::string& value) {
-    if (const auto integer = engine::TryParse<std::int32_t>(value))
-        return KeyValueStore::SetInt(key, *integer);
-    const auto number = engine::TryParse<float>(value);
-    if (number && std::isfinite(*number)) return KeyValueStore::SetFloat(key, *number);
-    KeyValueStore::SetText(key, value);
+void Store(const Setting& setting) {
+    if (const auto* integer = std::get_if<std::int32_t>(&setting.value))
+        return KeyValueStore::SetInt(setting.key, *integer);
+    if (const auto* number = std::get_if<float>(&setting.value))
+        return KeyValueStore::SetFloat(setting.key, *number);
+    KeyValueStore::SetText(setting.key, std::get<std::string>(setting.value));
 }
 
 void Play(const PlayerOptions& options, Script& script) {
@@ -30,7 +28,7 @@ void Play(const PlayerOptions& options, Script& script) {
 
     engine::Application application(options.application);
     AddServicesModule();
-    for (const auto& [key, value] : options.settings) Store(key, value);
+    for (const Setting& setting : options.settings) Store(setting);
 
     application.Start();
     script.Run().Forget();

@@ -1,11 +1,16 @@
 #include "PlayerOptions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include <CLI/CLI.hpp>
 
+#include "core/StoreKeys.h"
 #include "engine/base/Error.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 
 namespace overture::player {
@@ -46,11 +51,58 @@ Path DefaultDataFolder(const Path& gameFolder) {
     return home / "overture" / std::filesystem::canonical(gameFolder).relative_path();
 }
 
-std::pair<std::string, std::string> SplitSetting(const std::string& setting) {
+/// How many letters to add, remove or change to make one word the other.
+std::size_t Distance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = std::exchange(row[0], i);
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t changed = diagonal + (from[i - 1] == to[j - 1] ? 0 : 1);
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, changed}));
+        }
+    }
+    return row.back();
+}
+
+/// Stored all the same, since a game's own code may read keys of its own, but most likely mistyped.
+void SayUnknown(std::string_view key) {
+    const auto nearest = std::ranges::min(StoreKeys::kAll, {}, [&](const StoreKey& known) {
+        return Distance(engine::ToLower(key), engine::ToLower(known.name));
+    });
+    const bool isNear = Distance(engine::ToLower(key), engine::ToLower(nearest.name)) <= 2;
+    fmt::print(stderr, "player: Overture reads no key {}{}; it is stored for the game's own code\n", key,
+               isNear ? fmt::format(" (did you mean {}?)", nearest.name) : "");
+}
+
+/// As Overture reads the key, or for a key that it does not read, as the value reads.
+Setting ParseSetting(const std::string& setting, std::set<std::string>& unknown) {
     const std::size_t equals = setting.find('=');
     if (equals == 0 || equals == std::string::npos)
         throw ArgumentError("--set: {} is not KEY=VALUE", setting);
-    return {setting.substr(0, equals), setting.substr(equals + 1)};
+    std::string key = setting.substr(0, equals), value = setting.substr(equals + 1);
+
+    const std::optional<std::int32_t> integer = engine::TryParse<std::int32_t>(value);
+    std::optional<float> number = engine::TryParse<float>(value);
+    if (integer || (number && !std::isfinite(*number))) number.reset();
+
+    const std::optional<StoreKey> known = StoreKeys::Find(key);
+    if (!known && unknown.insert(key).second) SayUnknown(key);
+    switch (known ? known->kind : integer ? StoredKind::Int : number ? StoredKind::Float : StoredKind::Text) {
+        case StoredKind::Int:
+            if (!integer)
+                throw ArgumentError("--set {}: Overture reads an integer there, such as {}=1", setting, key);
+            return {std::move(key), *integer};
+        case StoredKind::Float:
+            if (!number) {
+                throw ArgumentError(
+                    "--set {}: Overture reads a float there, written with a decimal point: {}={}", setting,
+                    key, integer ? value + ".0" : "1.0");
+            }
+            return {std::move(key), *number};
+        case StoredKind::Text: break;
+    }
+    return {std::move(key), std::move(value)};
 }
 
 }  // namespace
@@ -79,10 +131,17 @@ std::optional<PlayerOptions> PlayerOptions::Parse(int argc, char** argv) {
     line.add_option("--language", system.language, "The system language: en, cn, ...")->capture_default_str();
     line.add_option("--host-manifest", options.hostManifest, "What the host answers as its manifest")
         ->check(CLI::ExistingFile);
-    line.add_option("--set", settings, "Writes KEY=VALUE to the key-value store before the boot")
+    line.add_option(
+            "--set", settings,
+            "Writes KEY=VALUE to the key-value store before the boot, as the kind of value that Overture "
+            "reads under the key; for a key of the game's own, an integer or a float where the value "
+            "reads as one, else text")
         ->take_all()
         ->allow_extra_args(false);
-    line.add_flag("--headless", headless, "Draws without a window and plays no sound");
+    line.add_flag(
+        "--headless", headless,
+        "Runs without a window and plays no sound. Without --script it draws nothing, and runs until "
+        "the game quits or the player is stopped with Ctrl-C or SIGTERM");
     line.add_option("--script", options.script, "Steps to take: wait TEXT, click TEXT, screenshot FILE, quit")
         ->check(CLI::ExistingFile);
     try {
@@ -100,7 +159,10 @@ std::optional<PlayerOptions> PlayerOptions::Parse(int argc, char** argv) {
     system.reachability = kNetworks.at(network);
     if (system.persistentFolder.empty()) system.persistentFolder = DefaultDataFolder(system.gameFolder);
     options.application.display.mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window;
-    for (const std::string& setting : settings) options.settings.push_back(SplitSetting(setting));
+    // Only a script takes pictures.
+    options.application.display.drawsHeadless = options.script.has_value();
+    std::set<std::string> unknown;
+    for (const std::string& setting : settings) options.settings.push_back(ParseSetting(setting, unknown));
     return options;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/task/Clock.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScreenQuery.h"
+#include "localization/LocalConfigManager.h"
 
 namespace overture::player {
 namespace {
@@ -21,6 +22,17 @@ namespace {
 using engine::Clock;
 
 constexpr double kPatienceInSeconds = 30;
+
+/// A key of the launcher's texts stands for its text in the language shown, so that one script serves them
+/// all.
+std::string Shown(const std::string& text) {
+    if (!LocalConfigManager::Actived()) return text;
+    try {
+        return LocalConfigManager::Stuff()->GetText(text);
+    } catch (const FileNotFoundError&) {
+        return text;
+    }
+}
 
 bool IsVisible(std::string_view wanted) {
     return std::ranges::any_of(engine::VisibleTexts(), [&](const std::string& text) {
@@ -76,8 +88,8 @@ Task<> Script::Run() {
 
 bool Script::TryStep(const Step& step) {
     switch (step.action) {
-        case Action::Wait: return IsVisible(step.argument);
-        case Action::Click: return TryClick(step.argument);
+        case Action::Wait: return IsVisible(Shown(step.argument));
+        case Action::Click: return TryClick(Shown(step.argument));
         case Action::Screenshot:
             engine::ReplaceFile(step.argument, engine::EncodePng(Screen::Capture()));
             break;

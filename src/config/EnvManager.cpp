@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/GameManifestManager.h"
+#include "core/StoreKeys.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/system/KeyValueStore.h"
@@ -10,7 +11,7 @@
 namespace overture {
 namespace {
 
-constexpr std::string_view kStoreKey = "env";
+constexpr std::string_view kStoreKey = StoreKeys::kEnv.name;
 
 }  // namespace
 

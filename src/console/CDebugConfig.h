@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/StoreKeys.h"
 #include "engine/system/KeyValueStore.h"
 
 namespace overture {
@@ -16,7 +17,7 @@ public:
     static void SetArchiveOnPlay(bool isOn) { engine::KeyValueStore::SetInt(kArchiveKey, isOn ? 1 : 0); }
 
 private:
-    static constexpr std::string_view kArchiveKey = "CDebugConfig.ArchiveOnPlay";
+    static constexpr std::string_view kArchiveKey = StoreKeys::kArchiveOnPlay.name;
 };
 
 }  // namespace overture

@@ -8,13 +8,14 @@
 #include "console/LogFilePathConfig.h"
 #include "console/LogSetLock.h"
 #include "console/SharedLogSetId.h"
+#include "core/StoreKeys.h"
 #include "engine/base/FolderListing.h"
 #include "engine/base/Numbers.h"
 
 namespace overture {
 namespace {
 
-constexpr std::string_view kCurrentIdKey = "LogFileId";
+constexpr std::string_view kCurrentIdKey = StoreKeys::kLogFileId.name;
 constexpr std::string_view kSharedIdName = "_Current_";
 
 std::optional<int> currentId;

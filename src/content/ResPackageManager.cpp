@@ -5,6 +5,7 @@
 #include "content/GameQueryServices.h"
 #include "content/RemoteServices.h"
 #include "core/PrefsUtil.h"
+#include "core/StoreKeys.h"
 #include "engine/base/Log.h"
 #include "engine/packages/PackageBuilder.h"
 #include "engine/packages/Packages.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Clock, engine::Package, engine::Packages, engine::System;
 
-constexpr std::string_view kResModeKey = "ResMode";
+constexpr std::string_view kResModeKey = StoreKeys::kResMode.name;
 constexpr auto kNetworkTestInterval = 500ms;
 constexpr auto kServerTimeout = 60s;
 

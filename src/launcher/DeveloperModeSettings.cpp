@@ -2,6 +2,7 @@
 
 #include "config/GameManifestManager.h"
 #include "core/PrefsUtil.h"
+#include "core/StoreKeys.h"
 #include "engine/base/Numbers.h"
 #include "engine/system/KeyValueStore.h"
 #include "engine/system/System.h"
@@ -9,7 +10,7 @@
 namespace overture {
 namespace {
 
-constexpr std::string_view kStoreKey = "IsDevelopmentMode";
+constexpr std::string_view kStoreKey = StoreKeys::kDevelopmentMode.name;
 
 }  // namespace
 

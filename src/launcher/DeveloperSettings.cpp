@@ -1,17 +1,18 @@
 #include "launcher/DeveloperSettings.h"
 
+#include "core/StoreKeys.h"
 #include "engine/system/System.h"
 #include "launcher/StoredSwitch.h"
 
 namespace overture {
 namespace {
 
-constexpr PositiveSwitch kOfflineMode{"Developer_OfflineMode", false};
-constexpr PositiveSwitch kShowCustomCallbackLog{"Developer_ShowCustomCallbackLog", false};
-constexpr PositiveSwitch kShowUnitSpawnLog{"Developer_ShowUnitSpawnLog", false};
-constexpr PositiveSwitch kGameForceCheckAdultState{"Developer_GameForceCheckAdultState", false};
-constexpr PositiveSwitch kGameForceQuitIfNotAdult{"Developer_GameForceQuitIfNotAdult", true};
-constexpr PositiveSwitch kUserAggreementChecked{"Developer_UserAggreementChecked", false};
+constexpr PositiveSwitch kOfflineMode{StoreKeys::kOfflineMode.name, false};
+constexpr PositiveSwitch kShowCustomCallbackLog{StoreKeys::kShowCustomCallbackLog.name, false};
+constexpr PositiveSwitch kShowUnitSpawnLog{StoreKeys::kShowUnitSpawnLog.name, false};
+constexpr PositiveSwitch kGameForceCheckAdultState{StoreKeys::kGameForceCheckAdultState.name, false};
+constexpr PositiveSwitch kGameForceQuitIfNotAdult{StoreKeys::kGameForceQuitIfNotAdult.name, true};
+constexpr PositiveSwitch kUserAggreementChecked{StoreKeys::kUserAggreementChecked.name, false};
 
 }  // namespace
 

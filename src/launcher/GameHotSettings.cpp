@@ -1,15 +1,17 @@
 #include "launcher/GameHotSettings.h"
 
+#include "core/StoreKeys.h"
 #include "launcher/StoredSwitch.h"
 
 namespace overture {
 namespace {
 
-constexpr PositiveSwitch kClearCacheNextTime{"GameSettingsManager_ClearCacheNextTime", false};
-constexpr PositiveSwitch kPostProcess{"GameLocalSettingsManager_PostProcess", true};
-constexpr FlagSwitch kDeveloperBall{"DeveloperBall", GameHotSettings::DeveloperBall_Default()};
-constexpr FlagSwitch kUseGuide{"UseGuide", GameHotSettings::UseGuide_Default()};
-constexpr FlagSwitch kUseQuenmarkServer{"UseQuenmarkServer", GameHotSettings::UseQuenmarkServer_Default()};
+constexpr PositiveSwitch kClearCacheNextTime{StoreKeys::kClearCacheNextTime.name, false};
+constexpr PositiveSwitch kPostProcess{StoreKeys::kPostProcess.name, true};
+constexpr FlagSwitch kDeveloperBall{StoreKeys::kDeveloperBall.name, GameHotSettings::DeveloperBall_Default()};
+constexpr FlagSwitch kUseGuide{StoreKeys::kUseGuide.name, GameHotSettings::UseGuide_Default()};
+constexpr FlagSwitch kUseQuenmarkServer{StoreKeys::kUseQuenmarkServer.name,
+                                        GameHotSettings::UseQuenmarkServer_Default()};
 
 }  // namespace
 

@@ -1,13 +1,16 @@
 #include "launcher/LauncherBoosterSettings.h"
 
+#include "core/StoreKeys.h"
 #include "launcher/StoredSwitch.h"
 
 namespace overture {
 namespace {
 
-constexpr FlagSwitch kConnectRemote{"ConnectRemote", LauncherBoosterSettings::ConnectRemote_GetDefault()};
-constexpr FlagSwitch kMaintainCheck{"MaintainCheck", LauncherBoosterSettings::MaintainCheck_GetDefault()};
-constexpr FlagSwitch kShowSplash{"ShowSplash", LauncherBoosterSettings::ShowSplash_Defualt()};
+constexpr FlagSwitch kConnectRemote{StoreKeys::kConnectRemote.name,
+                                    LauncherBoosterSettings::ConnectRemote_GetDefault()};
+constexpr FlagSwitch kMaintainCheck{StoreKeys::kMaintainCheck.name,
+                                    LauncherBoosterSettings::MaintainCheck_GetDefault()};
+constexpr FlagSwitch kShowSplash{StoreKeys::kShowSplash.name, LauncherBoosterSettings::ShowSplash_Defualt()};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/StoreKeys.h"
 #include "engine/base/Log.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/system/KeyValueStore.h"
@@ -27,7 +28,7 @@ void LoadingMusic::Play() {
 }
 
 float LoadingMusic::MusicVolume() const {
-    return engine::KeyValueStore::GetFloat("GameSettingsManager_MusicVolume", 0.8f);
+    return engine::KeyValueStore::GetFloat(StoreKeys::kMusicVolume.name, 0.8f);
 }
 
 void LoadingMusic::Prepare() {

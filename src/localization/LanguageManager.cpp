@@ -2,6 +2,7 @@
 
 #include "config/GameManifestManager.h"
 #include "core/ArrayUtil.h"
+#include "core/StoreKeys.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/system/KeyValueStore.h"
@@ -9,7 +10,7 @@
 namespace overture {
 namespace {
 
-constexpr std::string_view kStoreKey = "language";
+constexpr std::string_view kStoreKey = StoreKeys::kLanguage.name;
 
 }  // namespace
 

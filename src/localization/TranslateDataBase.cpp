@@ -1,6 +1,7 @@
 #include "localization/TranslateDataBase.h"
 
 #include "core/DictionaryUtil.h"
+#include "core/StoreKeys.h"
 #include "engine/system/KeyValueStore.h"
 #include "engine/system/System.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 using engine::KeyValueStore;
 
-constexpr std::string_view kLauncherLanguageKey = "GameSettingsManager_LanguageCode";
+constexpr std::string_view kLauncherLanguageKey = StoreKeys::kLauncherLanguage.name;
 
 }  // namespace
 
