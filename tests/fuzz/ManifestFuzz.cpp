@@ -36,6 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Manifest manifest = Manifest::ParseTrusted(text);
     Require(Manifest::ParseTrusted(manifest.UnsignedText()).UnsignedText() == manifest.UnsignedText());
+
+    // Of a signed text, only the whole is taken, and a part that arrives is never blamed on the signature.
+    const std::string whole = manifest.SignedText(keys.privateKey);
+    Require(Accepts([&] { Manifest::ParseSigned(whole, keys.publicKey); }));
+    try {
+        Manifest::ParseSigned(std::string_view(whole).substr(0, size % whole.size()), keys.publicKey);
+        std::abort();
+    } catch (const FormatError& error) {
+        Require(error.Message().find("signature does not match") == std::string::npos);
+    }
     for (const BundleInfo& bundle : manifest.Bundles()) {
         Require(!Path(bundle.FileName()).has_parent_path());
         for (const std::string& path : bundle.files) {

@@ -11,8 +11,6 @@
 namespace overture::engine {
 namespace {
 
-constexpr std::size_t kSignatureSize = 64;
-
 struct Free {
     void operator()(BIO* buffer) const { BIO_free(buffer); }
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }

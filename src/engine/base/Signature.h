@@ -16,7 +16,9 @@ struct KeyPair {
     static KeyPair Generate();
 };
 
-/// 64 bytes, and the same ones whenever key and message are the same.
+constexpr std::size_t kSignatureSize = 64;
+
+/// `kSignatureSize` bytes, and the same ones whenever key and message are the same.
 Bytes Sign(std::string_view privateKey, ByteView message);
 bool IsSignedBy(std::string_view publicKey, ByteView message, ByteView signature);
 

@@ -42,16 +42,44 @@ Bytes FromHex(std::string_view digits) {
     return bytes;
 }
 
+/// The two halves of a manifest's text. Throws `FormatError` for a text that ends before its JSON begins.
 struct SignatureAndJson {
     explicit SignatureAndJson(std::string_view text) {
+        if (text.empty()) throw FormatError("the manifest is empty");
         const std::size_t lineEnd = text.find('\n');
-        if (lineEnd == std::string_view::npos) throw FormatError("the manifest has no signature line");
+        if (lineEnd == std::string_view::npos) {
+            throw FormatError("the manifest is incomplete: it ends within its signature line");
+        }
         signature = text.substr(0, lineEnd);
         json = text.substr(lineEnd + 1);
     }
 
     std::string_view signature, json;
 };
+
+[[noreturn]] void ThrowUnparsed(std::string_view json, const nlohmann::json::parse_error& error) {
+    // An error at the end of the input lies one byte past it.
+    if (error.byte > json.size()) throw FormatError("the manifest is incomplete: it ends within its JSON");
+    throw FormatError("the manifest does not parse: {}", ValidUtf8(error.what()));
+}
+
+/// For a text whose signature has failed. One that is not whole was far more likely cut short on its way
+/// here than forged, and saying so is what helps whoever looks into it. The JSON is parsed only for that
+/// verdict: nothing of it is kept, so that nothing of an unchecked text is used.
+[[noreturn]] void ThrowNotSigned(std::string_view json) {
+    try {
+        const auto keepNothing = [](int, nlohmann::json::parse_event_t, nlohmann::json&) { return false; };
+        [[maybe_unused]] const auto nothing = nlohmann::json::parse(json, keepNothing);
+    } catch (const nlohmann::json::parse_error& error) {
+        ThrowUnparsed(json, error);
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for any type, for one.
+        throw FormatError("the manifest does not parse: {}", ValidUtf8(error.what()));
+    }
+    // As `Manifest::Json` writes it.
+    if (!json.ends_with('\n')) throw FormatError("the manifest is incomplete: it ends within its last line");
+    throw FormatError("the manifest's signature does not match the application's key");
+}
 
 template <class T>
 T ReadCount(const nlohmann::json& object, const char* key) {
@@ -84,6 +112,8 @@ Manifest ReadJson(std::string_view text) {
         }
         return {root.at("package").get<std::string>(), root.at("version").get<std::string>(),
                 std::move(bundles)};
+    } catch (const nlohmann::json::parse_error& error) {
+        ThrowUnparsed(text, error);
     } catch (const nlohmann::json::exception& error) {
         throw FormatError("the manifest is malformed: {}", ValidUtf8(error.what()));
     }
@@ -124,9 +154,11 @@ void Manifest::Index(const BundleInfo& bundle) {
 
 Manifest Manifest::ParseSigned(std::string_view text, std::string_view publicKey) {
     const SignatureAndJson halves(text);
-    if (!IsSignedBy(publicKey, AsBytes(halves.json), FromHex(halves.signature))) {
-        throw FormatError("the manifest's signature does not match the application's key");
+    const Bytes signature = FromHex(halves.signature);
+    if (halves.signature.size() != 2 * kSignatureSize || signature.size() != kSignatureSize) {
+        throw FormatError("the manifest does not parse: its first line is not a signature");
     }
+    if (!IsSignedBy(publicKey, AsBytes(halves.json), signature)) ThrowNotSigned(halves.json);
     return ReadJson(halves.json);
 }
 

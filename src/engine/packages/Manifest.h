@@ -39,7 +39,9 @@ public:
     Manifest(std::string package, std::string version, std::vector<BundleInfo> bundles);
     Manifest(Manifest&&) = default;
 
-    /// For a text from outside: nothing is parsed before the signature has held. Throws `FormatError`.
+    /// For a text from outside: nothing is parsed before the signature has held. Throws `FormatError`, which
+    /// says so when the text is cut short or does not parse, and blames the signature only for one that is
+    /// whole.
     static Manifest ParseSigned(std::string_view text, std::string_view publicKey);
     /// For a text that is as much part of the application as the key is. Throws `FormatError`.
     static Manifest ParseTrusted(std::string_view text);

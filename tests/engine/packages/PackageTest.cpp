@@ -197,5 +197,46 @@ TEST(Manifest, RefusesWhatCouldLeaveAFolderOrBeMisread) {
     EXPECT_THAT([] { Manifest::ParseTrusted("\n{\"format\": 2}"); }, Fails<FormatError>("format 2"));
 }
 
+TEST(Manifest, SaysWhetherATextIsCutShortOrDoesNotParseBeforeItBlamesTheSignature) {
+    const KeyPair keys = KeyPair::Generate();
+    const Manifest manifest("P", "1", {{"b", std::string(64, 'a'), 10, 7, {"a.txt", "b/c.txt"}}});
+    const std::string whole = manifest.SignedText(keys.privateKey);
+    const std::size_t lineEnd = whole.find('\n');
+    const auto parse = [&](const std::string& text) {
+        return [&, text] { Manifest::ParseSigned(text, keys.publicKey); };
+    };
+    EXPECT_EQ(Manifest::ParseSigned(whole, keys.publicKey).Version(), "1");
+
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        const char* reason = cut == 0                 ? "the manifest is empty"
+                             : cut <= lineEnd         ? "it ends within its signature line"
+                             : cut + 1 < whole.size() ? "it ends within its JSON"
+                                                      : "it ends within its last line";
+        EXPECT_THAT(parse(whole.substr(0, cut)), Fails<FormatError>(reason)) << cut;
+    }
+
+    std::string altered = whole;
+    altered[altered.find("a.txt")] = 'x';
+    const std::string json = whole.substr(lineEnd + 1);
+    const std::pair<std::string, const char*> cases[] = {
+        {altered, "signature does not match"},
+        {manifest.SignedText(KeyPair::Generate().privateKey), "signature does not match"},
+        {manifest.UnsignedText(), "does not parse: its first line is not a signature"},
+        {whole.substr(1), "does not parse: its first line is not a signature"},
+        {std::string(lineEnd, 'g') + '\n' + json, "does not parse: its first line is not a signature"},
+        {whole + "}", "does not parse: "},
+        {whole.substr(0, lineEnd + 1) + "{\"format\" 1}\n", "does not parse: "},
+        {whole.substr(0, lineEnd + 1) + "{\"format\": 1e999}\n", "does not parse: "},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT(parse(text), Fails<FormatError>(reason)) << text;
+    }
+
+    const std::string unsigned_ = manifest.UnsignedText();
+    EXPECT_THAT([&] { Manifest::ParseTrusted(unsigned_.substr(0, 20)); },
+                Fails<FormatError>("within its JSON"));
+    EXPECT_THAT([&] { Manifest::ParseTrusted(unsigned_ + "]"); }, Fails<FormatError>("does not parse: "));
+}
+
 }  // namespace
 }  // namespace overture::test

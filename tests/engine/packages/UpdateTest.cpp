@@ -91,7 +91,9 @@ TEST_F(Update, RefusesWhatThePublisherDidNotSignForThisRequest) {
     const struct {
         std::string path, content, error;
     } cases[] = {
-        {manifest, altered, "signature"},
+        {manifest, altered, "signature does not match"},
+        {manifest, genuine.substr(0, genuine.size() / 2), "the manifest is incomplete"},
+        {manifest, "", "the manifest is empty"},
         {manifest, Manifest("MainPackage", "2", {}).UnsignedText(), "signature"},
         {manifest, Manifest("MainPackage", "2", {}).SignedText(KeyPair::Generate().privateKey), "signature"},
         {manifest, first.SignedText(publisher.Keys().privateKey), "for version 1, not 2"},
