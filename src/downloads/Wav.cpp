@@ -1,6 +1,7 @@
 #include "downloads/Wav.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/base/Error.h"
@@ -13,8 +14,12 @@ constexpr std::size_t kChunkHeaderSize = 8;
 constexpr std::size_t kSampleSize = 2;
 
 constexpr std::uint32_t kPcm = 1;
-/// A format chunk with this code gives the real one further on.
+/// A format chunk with this code gives the real one further on, as a 16-byte sub-format. The sub-formats
+/// that stand for the older codes hold the code in their first two bytes and these in the rest; any other is
+/// a format of its own, whatever its first two bytes say.
 constexpr std::uint32_t kExtensible = 0xFFFE;
+constexpr std::array<std::uint8_t, 14> kSubFormatOfACode{0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                                         0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
 /// Where a little-endian number lies.
 struct NumberField {
@@ -22,7 +27,8 @@ struct NumberField {
 };
 constexpr NumberField kChunkSize{4, 4};
 constexpr NumberField kFormatCode{0, 2}, kChannelCount{2, 2}, kFrequency{4, 4}, kBlockAlign{12, 2},
-    kBitsPerSample{14, 2}, kExtendedFormatCode{24, 2};
+    kBitsPerSample{14, 2}, kSubFormatCode{24, 2};
+constexpr std::size_t kSubFormatEnd = 40;
 
 std::uint32_t Read(ByteView bytes, NumberField field) {
     if (field.offset + field.size > bytes.size())
@@ -30,6 +36,14 @@ std::uint32_t Read(ByteView bytes, NumberField field) {
     std::uint32_t number = 0;
     for (std::size_t i = field.size; i-- > 0;) number = number << 8 | bytes[field.offset + i];
     return number;
+}
+
+/// The code that an extensible format chunk stands for, or `kExtensible` for a sub-format that has none.
+std::uint32_t SubFormatCode(ByteView format) {
+    if (format.size() < kSubFormatEnd) throw OutOfRangeError("[Wav] the format chunk is too short");
+    const ByteView rest =
+        format.subspan(kSubFormatCode.offset + kSubFormatCode.size, kSubFormatOfACode.size());
+    return std::ranges::equal(rest, kSubFormatOfACode) ? Read(format, kSubFormatCode) : kExtensible;
 }
 
 float SampleAt(ByteView data, std::size_t offset) {
@@ -81,7 +95,7 @@ Wav::Wav(const Path& filename) : Wav(engine::ReadFile(filename)) {}
 
 void Wav::ReadFormat(ByteView format) {
     std::uint32_t code = Read(format, kFormatCode);
-    if (code == kExtensible) code = Read(format, kExtendedFormatCode);
+    if (code == kExtensible) code = SubFormatCode(format);
     const std::uint32_t bits = Read(format, kBitsPerSample);
     if (code != kPcm || bits != 8 * kSampleSize) {
         throw FormatError("[Wav] only 16-bit PCM is supported, not format {} with {} bits a sample", code,

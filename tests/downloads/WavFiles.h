@@ -28,6 +28,18 @@ inline std::string FormatChunk(int channels, int bits = 16, int code = 1, const 
                              LittleEndian(bits, 2) + extension);
 }
 
+/// The sub-format of an extensible format chunk that stands for an older format code.
+inline std::string SubFormat(int code) {
+    return LittleEndian(code, 2) + std::string("\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71", 14);
+}
+
+inline std::string ExtensibleFormatChunk(int channels, const std::string& subFormat, int bits = 16) {
+    constexpr int kExtensionSize = 22;
+    return FormatChunk(
+        channels, bits, 0xFFFE,
+        LittleEndian(kExtensionSize, 2) + LittleEndian(bits, 2) + LittleEndian(0, 4) + subFormat);
+}
+
 inline std::string DataChunk(const std::vector<std::int16_t>& samples,
                              std::optional<std::uint32_t> claimedSize = {}) {
     std::string bytes;

@@ -34,8 +34,7 @@ TEST(WavReader, FindsTheSamplesAmongOtherChunks) {
         {"an odd chunk and its pad byte", format + Chunk("LIST", "odd") + '\0' + data},
         {"filler before the format", Chunk("JUNK", std::string(28, 'j')) + format + data},
         {"a size that was never filled in", format + DataChunk({16384, -16384}, 0xFFFFFFFF)},
-        {"the extensible format",
-         FormatChunk(1, 16, 0xFFFE, std::string(8, '\0') + LittleEndian(1, 2)) + data},
+        {"the extensible format", ExtensibleFormatChunk(1, SubFormat(1)) + data},
     };
     for (const auto& [name, chunks] : cases) {
         const Wav wav = Read(chunks);
@@ -78,6 +77,7 @@ TEST(WavReader, AFileThatEndsTooSoonIsOutOfRange) {
         Chunk("fmt ", "tiny") + DataChunk({1}),
         // As a signed number, this size leads back to the chunk itself.
         FormatChunk(1) + Chunk("LIST", "", -8) + DataChunk({1}),
+        ExtensibleFormatChunk(1, SubFormat(1).substr(0, 15)) + DataChunk({1}),
     };
     for (const std::string& chunks : files) {
         EXPECT_THAT([&] { Read(chunks); }, Fails<OutOfRangeError>("[Wav]")) << &chunks - files;
@@ -103,10 +103,18 @@ TEST(WavReader, RefusesEveryOtherContainer) {
 }
 
 TEST(WavReader, RefusesWhatIsNot16BitPcm) {
-    const std::string extensibleFloat = FormatChunk(1, 16, 0xFFFE, std::string(8, '\0') + LittleEndian(3, 2));
-    for (const std::string& format :
-         {FormatChunk(1, 8), FormatChunk(1, 24), FormatChunk(1, 16, 3), extensibleFloat}) {
-        EXPECT_THAT([&] { Read(format + DataChunk({1, 2, 3})); }, Fails<FormatError>("only 16-bit PCM"));
+    std::vector<std::string> formats{FormatChunk(1, 8), FormatChunk(1, 24), FormatChunk(1, 16, 3),
+                                     ExtensibleFormatChunk(1, SubFormat(3)),
+                                     ExtensibleFormatChunk(1, SubFormat(1), 8)};
+    // Sub-formats that begin as PCM's does, and differ from it further on.
+    for (std::size_t at = 2; at < 16; ++at) {
+        std::string subFormat = SubFormat(1);
+        subFormat[at] = static_cast<char>(subFormat[at] ^ 0x20);
+        formats.push_back(ExtensibleFormatChunk(1, subFormat));
+    }
+    for (const std::string& format : formats) {
+        EXPECT_THAT([&] { Read(format + DataChunk({1, 2, 3})); }, Fails<FormatError>("only 16-bit PCM"))
+            << &format - formats.data();
     }
     EXPECT_THAT([] { Read(DataChunk({1})); }, Fails<FormatError>("no format chunk"));
     EXPECT_THAT([] { Read(FormatChunk(0) + DataChunk({1})); }, Fails<FormatError>("no channels"));
