@@ -175,6 +175,32 @@ TEST_F(Boot, ATamperedBundleIsNeverRunAndATrueOneHealsIt) {
     Play({"click Yes", "wait Content version 2", "quit"});
 }
 
+TEST_F(Boot, WhatStandsWhereThePackageKeepsAFolderOrAFileIsSetAsideAndTheGameStarts) {
+    GoOnline();
+    const Path packages = folder_ / "data/packages", cache = packages / "MainPackage";
+    const auto expectSetAside = [](const std::string& log, const Path& path) {
+        EXPECT_EQ(Occurrences(log, fmt::format("{0} is set aside as {0}.damaged", path.filename().string())),
+                  1);
+        EXPECT_THAT(log, Not(testing::ContainsRegex("(^|\n)(error|exception): ")));
+    };
+
+    PutStray(packages, Stray::File);
+    expectSetAside(Play({"click Yes", "wait Content version 2", "quit"}), packages);
+
+    const Path bundle = engine::ListFiles(cache, SearchOption::TopDirectoryOnly).front();
+    ASSERT_EQ(bundle.extension(), ".bundle");
+    PutStray(bundle, Stray::Folder);
+    server_.ForgetRequests();
+    expectSetAside(Play({"click Yes", "wait Content version 2", "quit"}), bundle);
+    EXPECT_EQ(BundleRequests(), 1);
+
+    // The start goes from the built-in version, and the update finds all that it needs.
+    PutStray(cache / "saved.manifest", Stray::Pipe);
+    server_.ForgetRequests();
+    expectSetAside(Play({"wait Content version 2", "quit"}), cache / "saved.manifest");
+    EXPECT_EQ(BundleRequests(), 0);
+}
+
 TEST_F(Boot, AFailingStartUpMethodEndsOnTheExceptionPage) {
     const Path content = folder_ / "content";
     engine::ReplaceFile(

@@ -23,4 +23,11 @@ private:
     Path path_;
 };
 
+/// What may stand where a program keeps a file or a folder of its own, left by another tool or a faulty disk.
+enum class Stray { File, Folder, Pipe, DanglingLink };
+
+/// Puts one at the path, in place of whatever was there. A folder is not empty.
+void PutStray(const Path& path, Stray stray);
+const char* NameOf(Stray stray);
+
 }  // namespace overture::test

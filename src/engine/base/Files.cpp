@@ -70,6 +70,16 @@ void RenameFile(const Path& from, const Path& to) {
     if (rename(from.c_str(), to.c_str()) != 0) ThrowSystemError("replace", to.native());
 }
 
+Path SetAside(const Path& path) {
+    Path aside = path;
+    aside += ".damaged";
+    std::error_code error;
+    std::filesystem::remove_all(aside, error);
+    Check(error, "remove", aside);
+    if (rename(path.c_str(), aside.c_str()) != 0) ThrowSystemError("set aside", path.native());
+    return aside;
+}
+
 void CreateFolder(const Path& path) {
     if (path.empty()) return;
     std::error_code error;

@@ -28,6 +28,10 @@ void ReplaceFile(const Path& path, std::string_view content);
 /// Takes the place of any file at `to` in one step. Both are on the same file system.
 void RenameFile(const Path& from, const Path& to);
 
+/// Moves whatever stands at the path, a file, a folder or anything else, to PATH.damaged in one step, in
+/// place of what an earlier call left there, and gives that path.
+Path SetAside(const Path& path);
+
 /// Creates the folder and its missing parents.
 void CreateFolder(const Path& path);
 /// Removing what is not there is no error.

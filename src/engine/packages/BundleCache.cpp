@@ -1,6 +1,7 @@
 #include "engine/packages/BundleCache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -12,12 +13,20 @@
 #include "engine/base/FolderListing.h"
 #include "engine/base/Hash.h"
 #include "engine/base/Log.h"
+#include "engine/packages/SetAside.h"
 #include "engine/task/ThreadPool.h"
 
 namespace overture::engine {
 namespace {
 
 constexpr std::string_view kSavedManifest = "saved.manifest";
+
+/// Whether the cache gives a file of its own that name.
+bool IsNamedAsOurs(const Path& path) {
+    const Path extension = path.extension();
+    return path.filename() == kSavedManifest || extension == BundleInfo::kExtension ||
+           extension == BundleCache::kPartialExtension;
+}
 
 bool IsNamedByItsHash(const Path& file) {
     try {
@@ -32,10 +41,15 @@ bool IsNamedByItsHash(const Path& file) {
 }  // namespace
 
 Task<> BundleCache::CheckAll() {
+    SetAsideUnlessFolder(folder_);
+    std::vector<Path> entries = ListFolders(folder_, SearchOption::TopDirectoryOnly);
+    std::ranges::move(ListFiles(folder_, SearchOption::TopDirectoryOnly), std::back_inserter(entries));
+
     std::vector<Task<>> checks;
-    for (const Path& file : ListFiles(folder_, SearchOption::TopDirectoryOnly)) {
-        if (file.extension() != BundleInfo::kExtension) continue;
-        checks.push_back(ThreadPool::Run([self = shared_from_this(), file] { self->Check(file); }));
+    for (const Path& entry : entries) {
+        if (!IsNamedAsOurs(entry) || SetAsideUnlessFile(entry)) continue;
+        if (entry.extension() != BundleInfo::kExtension) continue;
+        checks.push_back(ThreadPool::Run([self = shared_from_this(), entry] { self->Check(entry); }));
     }
     for (const Task<>& check : checks) co_await check;
 }

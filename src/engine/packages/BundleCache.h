@@ -21,13 +21,19 @@ namespace overture::engine {
 /// what a power failure leaves half written fails the next check like any other damage.
 class BundleCache : public std::enable_shared_from_this<BundleCache> {
 public:
+    static constexpr std::string_view kPartialExtension = ".partial";
+
     explicit BundleCache(Path folder) : folder_(std::move(folder)) {}
 
     const Path& Folder() const { return folder_; }
     Path PathOf(const BundleInfo& bundle) const { return folder_ / bundle.FileName(); }
-    Path PartialPathOf(const BundleInfo& bundle) const { return folder_ / (bundle.hash + ".partial"); }
+    Path PartialPathOf(const BundleInfo& bundle) const {
+        return folder_ / (bundle.hash + std::string(kPartialExtension));
+    }
 
     /// Hashes the bundles that earlier runs have left, on the thread pool, and removes the damaged ones.
+    /// Before that, sets aside whatever stands where the folder or one of its files belongs and is not of
+    /// that kind. Throws `IoError` when that cannot be done.
     Task<> CheckAll();
 
     bool Has(const BundleInfo& bundle) const;

@@ -8,6 +8,7 @@
 #include "engine/packages/DownloadCache.h"
 #include "engine/packages/FetchText.h"
 #include "engine/packages/PackageLayout.h"
+#include "engine/packages/SetAside.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/task/ThreadPool.h"
 
@@ -40,6 +41,7 @@ HostStore::HostStore(const std::string& package, HostMode mode)
 }
 
 Task<> HostStore::Open() {
+    SetAsideUnlessFolder(DownloadCacheFolder());
     co_await cache_->CheckAll();
     if (std::optional<std::string> saved = cache_->SavedManifest()) {
         try {

@@ -23,7 +23,8 @@ public:
     /// Throws `NullValueError` for a missing service, and `FileNotFoundError` without the public key.
     HostStore(const std::string& package, HostMode mode);
 
-    /// Checks the cache, and puts the saved version in force, or else the built-in one if there is one.
+    /// Checks the cache, setting aside what stands in its way, and puts the saved version in force, or else
+    /// the built-in one if there is one.
     Task<> Open();
 
     Task<std::string> RequestVersion(bool appendTimestamp, Seconds timeout) override;

@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Hash.h"
 #include "engine/packages/PackageLayout.h"
+#include "engine/packages/SetAside.h"
 #include "engine/packages/SimulatedStore.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/system/System.h"
@@ -81,6 +82,8 @@ Path SimulateBuild(const std::string& package) {
     const std::string version(kSimulatedVersion);
     const Manifest plan = PlanPackage(package, version, SimulatedStore::ContentFolder());
     Path file = System::PersistentFolder() / "simulation" / PackageLayout::ManifestFile(package, version);
+    SetAsideUnlessFolder(file.parent_path());
+    SetAsideUnlessFile(file);
     ReplaceFile(file, plan.UnsignedText());
     return file;
 }

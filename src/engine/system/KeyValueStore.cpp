@@ -111,8 +111,12 @@ void Load(const Path& file) {
     database = std::move(opened);
 }
 
-void SetAside(const Path& file) {
-    if (std::rename(file.c_str(), (file.native() + ".damaged").c_str()) != 0) RemoveFile(file);
+void SetAsideWithCompanions(const Path& file) {
+    try {
+        SetAside(file);
+    } catch (const IoError&) {
+        RemoveFile(file);
+    }
     for (const char* companion : {"-wal", "-shm"}) RemoveFile(file.native() + companion);
 }
 
@@ -146,7 +150,7 @@ void KeyValueStore::Open(const Path& file) {
             Load(file);
         } catch (const DamagedStoreError& error) {
             Log::Error("[KeyValueStore] {} is damaged and is set aside: {}", file.native(), error.Message());
-            SetAside(file);
+            SetAsideWithCompanions(file);
             Load(file);
         }
     } catch (const IoError& error) {

@@ -182,6 +182,23 @@ TEST_F(Content, DamageAnywhereInABundleIsRefusedOrChangesNothingThatIsRead) {
     }
 }
 
+TEST_F(Content, ASimulatedBuildSetsAsideWhatStandsWhereItsManifestGoes) {
+    ReplaceFile(System::GameFolder() / "content/Intro.txt", "intro");
+    const Path folder = System::PersistentFolder() / "simulation";
+    const std::pair<Path, Stray> cases[] = {
+        {folder, Stray::File},
+        {folder, Stray::DanglingLink},
+        {folder / "MainPackage_Simulated.manifest", Stray::Folder},
+    };
+    for (const auto& [path, stray] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", NameOf(stray), path.string()));
+        PutStray(path, stray);
+        Restart(SimulationMode{SimulateBuild(Publisher::kPackage)});
+        EXPECT_EQ(Read("Intro.txt"), "intro");
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path.native() + ".damaged")));
+    }
+}
+
 TEST(Manifest, RefusesWhatCouldLeaveAFolderOrBeMisread) {
     const std::string hash(64, 'a'), otherHash(64, 'b');
     const std::vector<BundleInfo> cases[] = {

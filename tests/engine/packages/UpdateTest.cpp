@@ -1,5 +1,6 @@
 #include "HostedPackage.h"
 #include "engine/base/FileStream.h"
+#include "support/LogCapture.h"
 
 namespace overture::test {
 namespace {
@@ -163,6 +164,56 @@ TEST_F(Update, DamageIsNoticedBeforeUseAndMendedByTheNextPass) {
     EXPECT_TRUE(ClearDownloadCache());
     EXPECT_THAT(FilesIn(Cache()), IsEmpty());
     expectMended();
+}
+
+TEST_F(Update, WhatStandsWhereTheCacheKeepsAFolderOrAFileIsSetAsideAndTheUpdateGoesOn) {
+    publisher.Publish("1", {{"a.txt", "1"}});
+    RestartAndUpdate();
+    const Manifest second = publisher.Publish("2", {{"a.txt", "1"}, {"b.txt", "b"}});
+    const TemporaryFolder whole;
+    std::filesystem::copy(Cache(), whole / "cache");
+
+    const Path root = DownloadCacheFolder();
+    const Path bundle = Cache() / BundleOf(second, "a.txt");
+    const Path partial = Cache() / (second.FindPath("b.txt")->bundle.hash + ".partial");
+    const std::pair<Path, Stray> cases[] = {
+        {root, Stray::File},
+        {root, Stray::DanglingLink},
+        {Cache(), Stray::File},
+        {Cache(), Stray::Pipe},
+        {Cache() / "saved.manifest", Stray::Folder},
+        {Cache() / "saved.manifest", Stray::Pipe},
+        {Cache() / "saved.manifest", Stray::DanglingLink},
+        {bundle, Stray::Folder},
+        {bundle, Stray::Pipe},
+        {bundle, Stray::DanglingLink},
+        {partial, Stray::Folder},
+        {partial, Stray::Pipe},
+        {partial, Stray::DanglingLink},
+    };
+    for (const auto& [path, stray] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} at {}", NameOf(stray), path.lexically_relative(root.parent_path()).string()));
+        std::filesystem::remove_all(root);
+        CreateFolder(root);
+        std::filesystem::copy(whole / "cache", Cache());
+        PutStray(path, stray);
+        Path aside = path;
+        aside += ".damaged";
+
+        const LogCapture log;
+        Restart();
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+        UpdateManifest();
+        Download();
+        EXPECT_EQ(Read("a.txt") + Read("b.txt"), "1b");
+        EXPECT_EQ(log.Count(fmt::format("{} is set aside as {}", path.string(), aside.filename().string())),
+                  1);
+        EXPECT_THAT(log.Errors(), IsEmpty());
+
+        Restart();
+        EXPECT_EQ(Main().Version() + Read("a.txt") + Read("b.txt"), "21b") << "the version is saved";
+    }
 }
 
 TEST_F(Update, NeedsThePublicKey) {

@@ -1,0 +1,33 @@
+#include "engine/packages/SetAside.h"
+
+#include "engine/base/Log.h"
+
+namespace overture::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SetAsideUnless(const Path& path, fs::file_type wanted, std::string_view what) {
+    std::error_code error;
+    // Nothing, or nothing that can be looked at, which is no damage but a failure for whoever uses it.
+    if (!fs::exists(fs::symlink_status(path, error))) return false;
+    // A link is what it leads to.
+    if (fs::status(path, error).type() == wanted) return false;
+
+    const Path aside = SetAside(path);
+    Log::Warning("[Packages] {} is set aside as {}, since {} belongs there", path.string(),
+                 aside.filename().string(), what);
+    return true;
+}
+
+}  // namespace
+
+bool SetAsideUnlessFolder(const Path& path) {
+    return SetAsideUnless(path, fs::file_type::directory, "a folder");
+}
+
+bool SetAsideUnlessFile(const Path& path) {
+    return SetAsideUnless(path, fs::file_type::regular, "a file");
+}
+
+}  // namespace overture::engine
