@@ -1,6 +1,9 @@
 // Records of 100 bytes, each with the kernel before its call returns.
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <ctime>
 
 #include <fcntl.h>
@@ -80,7 +83,8 @@ private:
     std::unique_ptr<spdlog::logger> texts_, index_;
 };
 
-/// The least that the same records take: their bytes made ready, and two write(2) calls for each.
+/// The least that the same records take: their texts made before, only the position put into each index line,
+/// and two write(2) calls for each. What the calls returned is checked after the last.
 class WriteFloor {
 public:
     void Open() {
@@ -90,14 +94,22 @@ public:
 
     void LogRecords() const {
         const std::string text = kMessage + "\n#End\n";
-        fmt::memory_buffer line;
+        const std::string head = fmt::format("0_{}_1_{}_", kNotClassified, std::time(nullptr));
+        const std::string tail = fmt::format("_{}_{}_Not_Classified\n", kMessage.size(), kMessage.size());
+        std::array<char, 256> line{};
+        std::memcpy(line.data(), head.data(), head.size());
+        char* const position = line.data() + head.size();
+        std::size_t written = 0, expected = 0;
         for (std::size_t i = 0; i < kRecords; ++i) {
-            line.clear();
-            fmt::format_to(std::back_inserter(line), "0_{}_1_{}_{}_{}_{}_Not_Classified\n", kNotClassified,
-                           std::time(nullptr), i * text.size(), kMessage.size(), kMessage.size());
-            Require(write(texts_.Get(), text.data(), text.size()) == std::ssize(text), "the text is written");
-            Require(write(index_.Get(), line.data(), line.size()) == std::ssize(line), "the line is written");
+            char* end = std::to_chars(position, line.data() + line.size(), i * text.size()).ptr;
+            std::memcpy(end, tail.data(), tail.size());
+            end += tail.size();
+            const auto lineSize = static_cast<std::size_t>(end - line.data());
+            written +=
+                write(texts_.Get(), text.data(), text.size()) + write(index_.Get(), line.data(), lineSize);
+            expected += text.size() + lineSize;
         }
+        Require(written == expected, "every record is written");
     }
 
 private:
@@ -121,7 +133,7 @@ void Run() {
     Compare("log.plain", Console(0), "spdlog",
             {.run = [&] { reference.LogRecords(); }, .prepare = [&] { reference.Open(); }});
     WriteFloor floor;
-    Compare("log.floor", Console(0), "write-floor",
+    Compare("log.floor", Console(0), "lean-floor",
             {.run = [&] { floor.LogRecords(); }, .prepare = [&] { floor.Open(); }});
     Compare("log.stack", Console(kFrames), "log.plain", Console(0));
 }
