@@ -61,17 +61,15 @@ private:
     std::string interruptedText_;
 };
 
-// Not inlined, nor are the public calls, so that the console's own frames are one for each call: the count
-// holds without debug information too, and they need not be named to be left out.
-[[gnu::noinline]] void CDebug::LogInternal(int skipLine, std::string_view msg, LogLevel level,
-                                           const Context& context, std::int32_t subSystem) {
+void CDebug::LogInternal(int skipLine, std::string_view msg, LogLevel level, const Context& context,
+                         std::int32_t subSystem) {
     Draft draft;
     const CDebugSettings& settings = CDebugSettings::Instance();
     const std::string* text = nullptr;
     if (const int lineCount = settings.GetWriteLine(level); lineCount != 0) {
         int stackStart = 0;
-        LogWriterFactory::consoleCallers_ = 2;  // This function and the public call.
-        text = &LogWriterFactory::BuildLogMsg(msg, lineCount, FramesToSkip(settings, skipLine), stackStart);
+        text = &LogWriterFactory::BuildLogMsg<kOwnCallsAboveBuilder>(
+            msg, lineCount, FramesToSkip(settings, skipLine), stackStart);
     }
     draft.Write(msg, text, level, context, subSystem);
 }
@@ -85,56 +83,51 @@ void CDebug::LogInternalWithStack(std::string_view msg, std::string_view stack, 
                 subSystem);
 }
 
-[[gnu::noinline]] void CDebug::Log(std::string_view msg, std::int32_t subSystem) {
+void CDebug::Log(std::string_view msg, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Log, {}, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::Log(std::string_view msg, const Context& context, std::int32_t subSystem) {
+void CDebug::Log(std::string_view msg, const Context& context, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Log, context, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::Log(int skipLine, std::string_view msg, std::int32_t subSystem) {
+void CDebug::Log(int skipLine, std::string_view msg, std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Log, {}, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::Log(int skipLine, std::string_view msg, const Context& context,
-                                   std::int32_t subSystem) {
+void CDebug::Log(int skipLine, std::string_view msg, const Context& context, std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Log, context, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::LogWarning(std::string_view msg, std::int32_t subSystem) {
+void CDebug::LogWarning(std::string_view msg, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Warning, {}, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::LogWarning(std::string_view msg, const Context& context,
-                                          std::int32_t subSystem) {
+void CDebug::LogWarning(std::string_view msg, const Context& context, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Warning, context, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::LogWarning(int skipLine, std::string_view msg, std::int32_t subSystem) {
+void CDebug::LogWarning(int skipLine, std::string_view msg, std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Warning, {}, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::LogWarning(int skipLine, std::string_view msg, const Context& context,
-                                          std::int32_t subSystem) {
+void CDebug::LogWarning(int skipLine, std::string_view msg, const Context& context, std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Warning, context, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::LogError(std::string_view msg, std::int32_t subSystem) {
+void CDebug::LogError(std::string_view msg, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Error, {}, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::LogError(std::string_view msg, const Context& context,
-                                        std::int32_t subSystem) {
+void CDebug::LogError(std::string_view msg, const Context& context, std::int32_t subSystem) {
     LogInternal(0, msg, LogLevel::Error, context, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::LogError(int skipLine, std::string_view msg, std::int32_t subSystem) {
+void CDebug::LogError(int skipLine, std::string_view msg, std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Error, {}, subSystem);
 }
 
-[[gnu::noinline]] void CDebug::LogError(int skipLine, std::string_view msg, const Context& context,
-                                        std::int32_t subSystem) {
+void CDebug::LogError(int skipLine, std::string_view msg, const Context& context, std::int32_t subSystem) {
     LogInternal(skipLine, msg, LogLevel::Error, context, subSystem);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
-#include <utility>
 
+#include "console/CDebug.h"
 #include "console/CDebugSettings.h"
 #include "console/CDebugSubSystemEnumConfig.h"
 #include "console/NumberString.h"
@@ -46,7 +46,6 @@ void AppendFrameLine(std::string& text, const engine::StackFrame& frame, bool wi
 
 std::string LogWriterFactory::strackBuilder_;
 std::string LogWriterFactory::dataFullPath_;
-int LogWriterFactory::consoleCallers_ = 0;
 
 LogWriter LogWriterFactory::CreateLogWriter(LogWriter record, LogLevel level, std::int32_t instanceId,
                                             std::int32_t subSystem) {
@@ -64,11 +63,10 @@ void LogWriterFactory::FillLogWriter(LogWriter& record, LogLevel level, std::int
     record.time = LocalSeconds();
 }
 
-// Not inlined, so that the count of the console's own frames holds without debug information too.
+// Not inlined, so that the count of its own frames holds without debug information too.
+template <int kConsoleCalls>
 [[gnu::noinline]] const std::string& LogWriterFactory::BuildLogMsg(std::string_view msg, int lineCount,
                                                                    int skipLine, int& stackTrackStartIndex) {
-    // This function and those of the console that called it are never inlined.
-    const int ownFrames = 1 + std::exchange(consoleCallers_, 0);
     if (skipLine < 0) throw OutOfRangeError("[LogWriterFactory] cannot skip {} frames", skipLine);
     const bool withFileInfo = CDebugSettings::Instance().msgWithFileInfo;
     stackTrackStartIndex = Begin(strackBuilder_, msg);
@@ -76,7 +74,7 @@ void LogWriterFactory::FillLogWriter(LogWriter& record, LogLevel level, std::int
 
     // The frames that are left out anyway need no names, which would cost reading the engine's debug
     // information at the first record.
-    const int unnamed = std::min(skipLine, ownFrames);
+    const int unnamed = std::min(skipLine, 1 + kConsoleCalls);
     int skipped = unnamed;
     int written = 0;
     const auto append = [&](const engine::StackFrame& frame) {
@@ -88,6 +86,10 @@ void LogWriterFactory::FillLogWriter(LogWriter& record, LogLevel level, std::int
     if (written > 0) strackBuilder_.pop_back();
     return strackBuilder_;
 }
+
+template const std::string& LogWriterFactory::BuildLogMsg(std::string_view, int, int, int&);
+template const std::string& LogWriterFactory::BuildLogMsg<CDebug::kOwnCallsAboveBuilder>(std::string_view,
+                                                                                         int, int, int&);
 
 const std::string& LogWriterFactory::BuildLogMsgWithIn(std::string_view msg, std::string_view stack,
                                                        int lineCount, int& stackTrackStartIndex) {

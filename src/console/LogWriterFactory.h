@@ -24,6 +24,10 @@ public:
     ///
     /// The result is the one shared builder, good until the next text is built. `stackTrackStartIndex`
     /// becomes the length of the message and its line break, in 16-bit units.
+    ///
+    /// The console gives `kConsoleCalls`, the count of its own calls that stand above this one: as none of
+    /// them is inlined, each is one frame, and where they are left out, they are passed over unnamed.
+    template <int kConsoleCalls = 0>
     static const std::string& BuildLogMsg(std::string_view msg, int lineCount, int skipLine,
                                           int& stackTrackStartIndex);
     /// The same with the lines of a given stack.
@@ -40,8 +44,6 @@ private:
 
     static std::string strackBuilder_;
     static std::string dataFullPath_;
-    /// For the next text: how many of the console's own calls stand above the text builder.
-    static int consoleCallers_;
 };
 
 }  // namespace overture

@@ -107,6 +107,17 @@ TEST_F(Logging, SettingsShapeTheStackLines) {
                     "game.Cheats.Helper(int) "));
 }
 
+TEST_F(Logging, ATextBuiltForAnotherCallerBeginsWithTheBuilder) {
+    Settings().msgWithFileInfo = false;
+    int start = 0;
+    EXPECT_THAT(engine::Split(LogWriterFactory::BuildLogMsg("m", 2, 0, start), "\n"),
+                ElementsAre("m", "LogWriterFactory.BuildLogMsg(std.string_view,int,int,int&) ",
+                            testing::HasSubstr("TestBody()")));
+    EXPECT_THAT(engine::Split(LogWriterFactory::BuildLogMsg("m", 1, 1, start), "\n"),
+                ElementsAre("m", testing::HasSubstr("TestBody()")));
+    EXPECT_EQ(start, 2);
+}
+
 TEST_F(Logging, AGivenStackIsCutToTheLineCount) {
     const std::pair<int, std::string> cases[] = {
         {0, ""}, {1, "a"}, {2, "a\nb"}, {3, "a\nb\n"}, {9, "a\nb\n"}, {-1, "a\nb\n"}, {-2, "a\nb\n"},
