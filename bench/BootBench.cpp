@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Harness.h"
+#include "engine/base/Files.h"
 #include "support/Folders.h"
 #include "support/Process.h"
 
@@ -38,8 +39,10 @@ private:
 void Run() {
     const Path build = test::BuildFolder();
     const test::TemporaryFolder folder;
+    // With a script the headless player draws every frame, as the bare program draws its line.
+    engine::ReplaceFile(folder / "script", std::string_view("wait Content version\n"));
     TimedStart player({build / "bin/player", "--game", build / "sample/game", "--data", folder / "data",
-                       "--headless", "--set", "ShowSplash=0"},
+                       "--headless", "--script", folder / "script", "--set", "ShowSplash=0"},
                       "[FirstScreen] taking over");
     TimedStart bare({build / "bin/bare_window", build / "lib/overture/DefaultFont.ttc"}, "drawn");
 
