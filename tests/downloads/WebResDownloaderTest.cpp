@@ -7,6 +7,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/Images.h"
+#include "support/Folders.h"
 #include "support/TestGame.h"
 #include "support/TestServer.h"
 #include "support/Throws.h"
@@ -220,12 +221,16 @@ TEST_F(WebResources, PicturesThatCannotBeShownBecomeTheSmallTextureWithoutAWord)
     server.Serve(
         "/a.gif",
         "GIF89a\x01\x00\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02L\x01\x00;"s);
+    const Bytes photo = engine::ReadFile(test::SourceFolder() / "tests/engine/media/files/photo.jpg");
+    server.Serve("/cut.jpg", std::string(engine::AsText(photo).substr(0, photo.size() / 2)));
 
-    for (const char* path : {"/huge.png", "/a.gif"}) {
+    for (const char* path : {"/huge.png", "/a.gif", "/cut.jpg"}) {
         EXPECT_EQ(Load<Texture>(path, CacheType::Memory)->Size(), Vec2(2)) << path;
         EXPECT_EQ(Load<Sprite>(path, CacheType::None)->Area().Size(), Vec2(2)) << path;
     }
-    EXPECT_EQ(game.Logged().Count("largest texture") + game.Logged().Count("neither PNG"), 0);
+    EXPECT_EQ(game.Logged().Count("largest texture") + game.Logged().Count("neither PNG") +
+                  game.Logged().Count("ends early"),
+              0);
 }
 
 TEST_F(WebResources, AWavFileBecomesAClipOfItsLeftChannel) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -119,20 +120,61 @@ private:
     std::string failure_;
 };
 
+/// What a walk over a JPEG file's segments finds without decoding any.
+struct JpegOutline {
+    int scans = 0;
+    bool ended = false;
+};
+
+/// Follows the markers from the start to the end marker. Past a segment, up to the next marker, lie its
+/// compressed data, in which a marker byte is followed by a zero or stands for a restart.
+JpegOutline OutlineJpeg(ByteView file) {
+    constexpr std::uint8_t kMarker = 0xFF, kStuffed = 0x00, kTemporary = 0x01, kFirstRestart = 0xD0,
+                           kLastRestart = 0xD7, kStartOfImage = 0xD8, kEndOfImage = 0xD9, kStartOfScan = 0xDA;
+    JpegOutline outline;
+    std::size_t at = 0;
+    while (at < file.size()) {
+        if (file[at++] != kMarker) continue;
+        while (at < file.size() && file[at] == kMarker) ++at;  // fill bytes
+        if (at == file.size()) break;
+        const std::uint8_t code = file[at++];
+        if (code == kEndOfImage) {
+            outline.ended = true;
+            break;
+        }
+        const bool standalone = code == kStuffed || code == kTemporary || code == kStartOfImage ||
+                                (code >= kFirstRestart && code <= kLastRestart);
+        if (standalone) continue;
+        if (at + 2 > file.size()) break;
+        if (code == kStartOfScan) ++outline.scans;
+        at += static_cast<std::size_t>(file[at]) << 8 | file[at + 1];
+    }
+    return outline;
+}
+
 class JpegReader {
 public:
     JpegReader() {
-        info_.err = jpeg_std_error(&errors_.table);
-        errors_.table.error_exit = &JpegReader::Fail;
-        errors_.table.output_message = [](j_common_ptr) {};
+        info_.err = jpeg_std_error(&errors_);
+        info_.client_data = this;
+        errors_.error_exit = &JpegReader::Fail;
+        errors_.emit_message = &JpegReader::Notice;
+        progress_.progress_monitor = &JpegReader::CountScans;
     }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
     ~JpegReader() { jpeg_destroy_decompress(&info_); }
 
     Bitmap Decode(ByteView file) {
+        // Both are refused before the decoder takes memory for the coefficients of a progressive file, which
+        // it would otherwise fill, scan by scan, until it found out.
+        const JpegOutline outline = OutlineJpeg(file);
+        if (!outline.ended) throw FormatError("not an image: the file ends early");
+        if (outline.scans > kMostScans) throw FormatError("not an image: {}", TooManyScans());
         Run([&] {
             jpeg_create_decompress(&info_);
+            info_.mem->max_memory_to_use = MostDecoderMemory();
+            info_.progress = &progress_;
             jpeg_mem_src(&info_, file.data(), file.size());
             jpeg_read_header(&info_, TRUE);
         });
@@ -153,26 +195,72 @@ public:
     }
 
 private:
-    struct Errors {
-        jpeg_error_mgr table;
-        std::jmp_buf exit;
-        std::array<char, JMSG_LENGTH_MAX> message;
-    };
+    /// The usual progressions take ten scans for colour and eighteen for print inks; no encoder in use writes
+    /// sixty-four. Each scan visits every block of its components, so without a bound a small file of nearly
+    /// empty scans would hold a core for minutes.
+    static constexpr int kMostScans = 64;
+
+    static std::string TooManyScans() { return fmt::format("it has more than {} scans", kMostScans); }
+
+    /// A progressive or multi-scan file keeps every coefficient, two bytes a sample, until its last scan.
+    /// That is the most the largest picture needs of four components at full size; the rest is tables and
+    /// rows.
+    static long MostDecoderMemory() {
+        const long side = Texture::MaxSide();
+        return 4 * 2 * side * side + (16L << 20);
+    }
 
     template <class Step>
     void Run(Step&& step) {
-        if (setjmp(errors_.exit) != 0) throw FormatError("not an image: {}", errors_.message.data());
+        if (setjmp(exit_) != 0) throw FormatError("not an image: {}", failure_);
         step();
     }
 
+    static JpegReader& Of(j_common_ptr info) { return *static_cast<JpegReader*>(info->client_data); }
+
     [[noreturn]] static void Fail(j_common_ptr info) {
-        auto& errors = *reinterpret_cast<Errors*>(info->err);
-        errors.table.format_message(info, errors.message.data());
-        std::longjmp(errors.exit, 1);
+        if (info->err->msg_code == JERR_NO_BACKING_STORE) {
+            // What libjpeg does when its memory would go past the bound.
+            Of(info).failure_ = "decoding it takes more memory than the largest picture does";
+        } else {
+            std::array<char, JMSG_LENGTH_MAX> message{};
+            info->err->format_message(info, message.data());
+            Of(info).failure_ = message.data();
+        }
+        std::longjmp(Of(info).exit_, 1);
+    }
+
+    /// A warning (level -1) says that the data was damaged or cut short and that libjpeg made up the pixels
+    /// it lacked, unless it concerns what the pixels do not depend on. The other levels only trace.
+    static void Notice(j_common_ptr info, int level) {
+        if (level < 0 && !IsHarmless(info->err->msg_code)) Fail(info);
+    }
+
+    static bool IsHarmless(int warning) {
+        switch (warning) {
+            case JWRN_JFIF_MAJOR:   // a later version of the header, which is read as the known one
+            case JWRN_ADOBE_XFORM:  // an unknown colour transform, which is told by the components instead
+            case JWRN_BOGUS_ICC:    // a colour profile, which is not read
+            case JWRN_EXTRANEOUS_DATA:  // padding after a segment's data, which many encoders write
+                return true;
+            default: return false;
+        }
+    }
+
+    /// The outline has counted the scans already; this is the bound that the decoder itself keeps to, should
+    /// it ever read a file otherwise.
+    static void CountScans(j_common_ptr info) {
+        if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans) {
+            Of(info).failure_ = TooManyScans();
+            std::longjmp(Of(info).exit_, 1);
+        }
     }
 
     jpeg_decompress_struct info_{};
-    Errors errors_{};
+    jpeg_error_mgr errors_{};
+    jpeg_progress_mgr progress_{};
+    std::jmp_buf exit_{};
+    std::string failure_;
 };
 
 }  // namespace

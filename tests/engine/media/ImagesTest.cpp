@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <chrono>
 
 #include <gmock/gmock.h>
 
@@ -26,11 +28,42 @@ Bytes Declaring(Bytes file, std::uint32_t width, std::uint32_t height) {
         put(16, width, 4);
         put(20, height, 4);
     } else {
-        const std::ptrdiff_t frame = std::ranges::search(file, Bytes{0xFF, 0xC0}).begin() - file.begin();
+        const auto isFrame = [](std::uint8_t a, std::uint8_t b) {
+            return a == 0xFF && (b == 0xC0 || b == 0xC2);
+        };
+        const std::ptrdiff_t frame = std::ranges::adjacent_find(file, isFrame) - file.begin();
         put(frame + 5, height, 2);
         put(frame + 7, width, 2);
     }
     return file;
+}
+
+/// progressive.jpg, whose last scan, with the table before it, is repeated until the file has that many.
+Bytes ProgressiveWithScans(int scans) {
+    const Bytes file = Fixture("progressive.jpg");
+    const auto end = file.end() - 2;
+    const Bytes last(std::ranges::find_end(file, Bytes{0xFF, 0xC4}).begin(), end);
+    Bytes longer(file.begin(), end);
+    for (int scan = 4; scan < scans; ++scan) longer.insert(longer.end(), last.begin(), last.end());
+    longer.insert(longer.end(), end, file.end());
+    return longer;
+}
+
+/// A JPEG file whose first scan's compressed data is all ones, which no Huffman table has a code for.
+Bytes WithBadHuffmanCodes(Bytes file) {
+    const auto scan = std::ranges::search(file, Bytes{0xFF, 0xDA}).begin() + 2;
+    const auto data = scan + (scan[0] << 8 | scan[1]);
+    const auto next = std::adjacent_find(data, file.end(),
+                                         [](std::uint8_t a, std::uint8_t b) { return a == 0xFF && b != 0; });
+    for (auto at = data; at + 1 < next; at += 2) at[0] = 0xFF, at[1] = 0x00;
+    return file;
+}
+
+template <class Function>
+double SecondsFor(Function&& function) {
+    const auto start = std::chrono::steady_clock::now();
+    function();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 TEST(Images, PngKeepsEveryPixel) {
@@ -42,7 +75,7 @@ TEST(Images, PngKeepsEveryPixel) {
 
 // Each of these is red above blue.
 TEST(Images, OtherPixelFormatsComeOutUprightAsRgba) {
-    for (const char* name : {"palette.png", "deep.png", "photo.jpg"}) {
+    for (const char* name : {"palette.png", "deep.png", "photo.jpg", "progressive.jpg"}) {
         SCOPED_TRACE(name);
         const Bitmap picture = DecodeImage(Fixture(name));
         ASSERT_EQ(picture.Width(), 5);
@@ -51,6 +84,52 @@ TEST(Images, OtherPixelFormatsComeOutUprightAsRgba) {
         EXPECT_TRUE(top.r > 240 && top.b < 16 && top.a == 255);
         EXPECT_TRUE(bottom.b > 240 && bottom.r < 16 && bottom.a == 255);
     }
+}
+
+TEST(Images, AJpegCutAnywhereIsRefused) {
+    for (const char* name : {"photo.jpg", "progressive.jpg"}) {
+        const Bytes whole = Fixture(name);
+        for (std::size_t size = 0; size < whole.size(); ++size) {
+            const Bytes start(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+            EXPECT_THAT([&] { DecodeImage(start); }, test::Fails<FormatError>("not an image"))
+                << name << " cut after " << size << " bytes";
+        }
+    }
+}
+
+TEST(Images, ADamagedJpegIsRefusedHavingTakenMemoryOnlyForWhatItHolds) {
+    const Bytes photo = Fixture("photo.jpg"), progressive = Fixture("progressive.jpg");
+    const std::pair<Bytes, const char*> damaged[] = {
+        {Declaring(photo, 2048, 2048), "premature end of data segment"},
+        {Declaring(progressive, 2048, 2048), "premature end of data segment"},
+        {WithBadHuffmanCodes(photo), "bad Huffman code"},
+        {WithBadHuffmanCodes(progressive), "bad Huffman code"},
+        {Bytes(photo.begin(), photo.end() - 2), "the file ends early"},
+    };
+    for (const auto& [file, message] : damaged) {
+        const std::size_t growth = test::PeakMemoryGrowth(
+            [&] { EXPECT_THAT([&] { DecodeImage(file); }, test::Fails<FormatError>(message)); });
+        // Whole, the rows would take 16 MB, and the coefficients of the progressive one 24 MB more; a
+        // sanitizer's record of which bytes may be used takes an eighth of what is allocated.
+        EXPECT_LT(growth, 8u << 20) << message;
+    }
+}
+
+TEST(Images, AJpegOfMoreScansThanAnyEncoderWritesIsRefusedBeforeItIsDecoded) {
+    EXPECT_EQ(DecodeImage(ProgressiveWithScans(64)), DecodeImage(Fixture("photo.jpg")));
+    EXPECT_THAT([] { DecodeImage(ProgressiveWithScans(65)); },
+                test::Fails<FormatError>("more than 64 scans"));
+
+    // Each of these scans would visit a million blocks.
+    const Bytes large = Declaring(ProgressiveWithScans(2000), 8192, 8192);
+    const std::size_t growth = test::PeakMemoryGrowth([&] {
+        EXPECT_LT(SecondsFor([&] {
+                      EXPECT_THAT([&] { DecodeImage(large); },
+                                  test::Fails<FormatError>("more than 64 scans"));
+                  }),
+                  0.25);
+    });
+    EXPECT_LT(growth, 4u << 20);
 }
 
 TEST(Images, WhatIsNoImageIsRefused) {
