@@ -152,6 +152,19 @@ JpegOutline OutlineJpeg(ByteView file) {
     return outline;
 }
 
+/// Print inks to light, in place: each ink takes its share of what the paper reflects, and black takes its
+/// share of all three. Adobe's programs store every ink inverted, 255 for none.
+void InksToRgba(Bitmap& picture, bool inverted) {
+    const auto light = [inverted](std::uint8_t ink, std::uint8_t black) {
+        const unsigned left = inverted ? ink : 255 - ink, blackLeft = inverted ? black : 255 - black;
+        return static_cast<std::uint8_t>((left * blackLeft + 127) / 255);
+    };
+    for (Rgba& pixel : picture.Pixels()) {
+        const auto [c, m, y, k] = pixel;
+        pixel = {light(c, k), light(m, k), light(y, k), 255};
+    }
+}
+
 class JpegReader {
 public:
     JpegReader() {
@@ -179,7 +192,9 @@ public:
             jpeg_read_header(&info_, TRUE);
         });
         RequireTextureSize(info_.image_width, info_.image_height);
-        info_.out_color_space = JCS_EXT_RGBA;
+        // libjpeg turns YCCK into CMYK, which then takes the four bytes that RGBA will.
+        const bool inks = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
+        info_.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
         Bitmap picture =
             Bitmap::ForOverwrite(static_cast<int>(info_.image_width), static_cast<int>(info_.image_height));
         std::vector rows = TopDownRows<JSAMPROW>(picture);
@@ -191,6 +206,8 @@ public:
             }
             jpeg_finish_decompress(&info_);
         });
+        // Adobe's marker is what says that the inks are stored inverted.
+        if (inks) InksToRgba(picture, info_.saw_Adobe_marker != 0);
         return picture;
     }
 

@@ -7,7 +7,8 @@
 
 namespace overture::engine {
 
-/// Reads PNG and JPEG, each with its own decoder. Throws `FormatError` for any other file, for a damaged one,
+/// Reads PNG and JPEG, each with its own decoder, into RGBA, a JPEG of print inks (CMYK or YCCK) too. Throws
+/// `FormatError` for any other file, for a damaged one (cut short anywhere, or with data that do not decode),
 /// and for a picture with a side longer than `Texture::MaxSide()`, which is refused from its header before
 /// any memory is taken for its pixels.
 Bitmap DecodeImage(ByteView file);

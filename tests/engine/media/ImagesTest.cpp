@@ -86,8 +86,37 @@ TEST(Images, OtherPixelFormatsComeOutUprightAsRgba) {
     }
 }
 
+// Four blocks of eight pixels in a row, above four more. The inks of each block, 255 for full.
+constexpr std::array<std::array<int, 4>, 8> kInks{{{0, 0, 0, 0},
+                                                   {255, 0, 0, 0},
+                                                   {0, 255, 0, 0},
+                                                   {0, 0, 255, 0},
+                                                   {0, 0, 0, 255},
+                                                   {40, 120, 200, 60},
+                                                   {200, 30, 90, 10},
+                                                   {128, 128, 128, 128}}};
+
+// The first as print tools store inks, the others as Adobe's do: inverted, and for the last as YCCK.
+TEST(Images, PrintInksComeOutAsTheLightTheyLeave) {
+    for (const char* name : {"inks.jpg", "inks-adobe.jpg", "inks-ycck.jpg"}) {
+        const Bitmap picture = DecodeImage(Fixture(name));
+        ASSERT_EQ(picture.Width(), 32) << name;
+        ASSERT_EQ(picture.Height(), 16) << name;
+        for (int block = 0; block < 8; ++block) {
+            const auto [c, m, y, k] = kInks[block];
+            const auto light = [k](int ink) { return (255 - ink) * (255 - k) / 255; };
+            const Rgba pixel = picture.At(block % 4 * 8 + 4, 15 - (block / 4 * 8 + 4));
+            SCOPED_TRACE(fmt::format("{}, block {}", name, block));
+            EXPECT_NEAR(pixel.r, light(c), 3);
+            EXPECT_NEAR(pixel.g, light(m), 3);
+            EXPECT_NEAR(pixel.b, light(y), 3);
+            EXPECT_EQ(pixel.a, 255);
+        }
+    }
+}
+
 TEST(Images, AJpegCutAnywhereIsRefused) {
-    for (const char* name : {"photo.jpg", "progressive.jpg"}) {
+    for (const char* name : {"photo.jpg", "progressive.jpg", "inks-ycck.jpg"}) {
         const Bytes whole = Fixture(name);
         for (std::size_t size = 0; size < whole.size(); ++size) {
             const Bytes start(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
@@ -102,6 +131,7 @@ TEST(Images, ADamagedJpegIsRefusedHavingTakenMemoryOnlyForWhatItHolds) {
     const std::pair<Bytes, const char*> damaged[] = {
         {Declaring(photo, 2048, 2048), "premature end of data segment"},
         {Declaring(progressive, 2048, 2048), "premature end of data segment"},
+        {Declaring(Fixture("inks-ycck.jpg"), 2048, 2048), "premature end of data segment"},
         {WithBadHuffmanCodes(photo), "bad Huffman code"},
         {WithBadHuffmanCodes(progressive), "bad Huffman code"},
         {Bytes(photo.begin(), photo.end() - 2), "the file ends early"},
