@@ -59,6 +59,9 @@ public:
         if (png_) info_ = png_create_info_struct(png_);
         if (!info_) throw FormatError("not an image: there is no memory to read it");
         png_set_read_fn(png_, this, &PngReader::Read);
+        // Only the chunks that make the pixels are read. Texts, colour profiles and the like cost memory, and
+        // time to inflate, for nothing that is shown.
+        png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
@@ -77,6 +80,7 @@ public:
         }
         Bitmap picture = Bitmap::ForOverwrite(static_cast<int>(width), static_cast<int>(height));
         std::vector rows = TopDownRows<png_bytep>(picture);
+        height_ = height;
         Run([&] { png_read_image(png_, rows.data()); });
         return picture;
     }
@@ -84,8 +88,18 @@ public:
 private:
     template <class Step>
     void Run(Step&& step) {
-        if (setjmp(png_jmpbuf(png_)) != 0) throw FormatError("not an image: {}", failure_);
+        if (setjmp(png_jmpbuf(png_)) != 0) {
+            if (complete_) return;
+            throw FormatError("not an image: {}", failure_);
+        }
         step();
+    }
+
+    /// After the last row of the last pass, which libpng has then written out.
+    bool AllRowsIn() const {
+        constexpr png_byte kPasses = 7;
+        return height_ != 0 &&
+               (png_get_current_pass_number(png_) >= kPasses || png_get_current_row_number(png_) >= height_);
     }
 
     /// Eight bits for each of red, green, blue and opacity, whatever the file holds.
@@ -101,6 +115,12 @@ private:
     static PngReader& Of(png_structp png) { return *static_cast<PngReader*>(png_get_io_ptr(png)); }
 
     static void Read(png_structp png, png_bytep data, std::size_t size) {
+        // With every row in, libpng would go on inflating what the compressed stream still holds, only to
+        // warn that it holds too much, and a small file can hold minutes of that. The picture is whole.
+        if (Of(png).AllRowsIn()) {
+            Of(png).complete_ = true;
+            png_longjmp(png, 1);
+        }
         ByteView& rest = Of(png).rest_;
         if (rest.size() < size) png_error(png, "the file ends early");
         std::ranges::copy(rest.first(size), data);
@@ -117,6 +137,9 @@ private:
     ByteView rest_;
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
+    /// Zero until the rows are read.
+    png_uint_32 height_ = 0;
+    bool complete_ = false;
     std::string failure_;
 };
 

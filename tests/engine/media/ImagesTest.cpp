@@ -59,6 +59,117 @@ Bytes WithBadHuffmanCodes(Bytes file) {
     return file;
 }
 
+void PutBigEndian(Bytes& to, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) to.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+Bytes Joined(std::initializer_list<ByteView> parts) {
+    Bytes whole;
+    for (ByteView part : parts) whole.insert(whole.end(), part.begin(), part.end());
+    return whole;
+}
+
+/// The check that closes every PNG chunk.
+std::uint32_t Crc32(ByteView bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xEDB88320 ^ c >> 1 : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    std::uint32_t c = 0xFFFFFFFF;
+    for (std::uint8_t byte : bytes) c = table[(c ^ byte) & 0xFF] ^ c >> 8;
+    return c ^ 0xFFFFFFFF;
+}
+
+Bytes PngChunk(std::string_view type, ByteView data) {
+    Bytes chunk;
+    PutBigEndian(chunk, static_cast<std::uint32_t>(data.size()));
+    const Bytes checked = Joined({ToBytes(type), data});
+    chunk.insert(chunk.end(), checked.begin(), checked.end());
+    PutBigEndian(chunk, Crc32(checked));
+    return chunk;
+}
+
+constexpr std::uint8_t kPaletteColours = 3, kRgbaColours = 6;
+
+/// A PNG file of eight bits a sample, with the chunks given between its header and its compressed rows.
+Bytes Png(std::uint32_t width, std::uint32_t height, std::uint8_t colours, bool interlaced, ByteView chunks,
+          ByteView compressed) {
+    Bytes header;
+    PutBigEndian(header, width);
+    PutBigEndian(header, height);
+    header.insert(header.end(), {8, colours, 0, 0, static_cast<std::uint8_t>(interlaced)});
+    const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return Joined(
+        {signature, PngChunk("IHDR", header), chunks, PngChunk("IDAT", compressed), PngChunk("IEND", {})});
+}
+
+/// Deflate's bits, filled from the lowest bit of each byte.
+class Bits {
+public:
+    void Put(std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) PutBit(value >> i & 1);
+    }
+    /// Huffman codes go in from their highest bit.
+    void PutCode(std::uint32_t code, int length) {
+        for (int i = length - 1; i >= 0; --i) PutBit(code >> i & 1);
+    }
+    const Bytes& Whole() const { return bytes_; }
+
+private:
+    void PutBit(std::uint32_t bit) {
+        if (used_ == 8) bytes_.push_back(0), used_ = 0;
+        bytes_.back() |= static_cast<std::uint8_t>(bit << used_++);
+    }
+    Bytes bytes_;
+    int used_ = 8;
+};
+
+/// A zlib stream of the bytes, stored as they are, and then of about two million zeros for each block, which
+/// takes 13 kB: a zero, and copies of the byte before it, 258 at a time, in Deflate's fixed codes.
+Bytes Deflated(ByteView plain, int zeroBlocks) {
+    constexpr int kCopies = 8190;  // makes the block a whole number of bytes long, so that it can be repeated
+    constexpr std::uint32_t kZerosABlock = 1 + 258 * kCopies;
+    Bits block;
+    block.Put(0b010, 3);     // not the last block; fixed codes
+    block.PutCode(0x30, 8);  // a zero
+    for (int i = 0; i < kCopies; ++i) block.PutCode(0xC5, 8), block.PutCode(0, 5);  // 258 bytes, 1 back
+    block.PutCode(0, 7);                                                            // the end of the block
+
+    Bytes stream{0x78, 0x01, 0x00};  // a stored block that is not the last
+    const auto size = static_cast<std::uint16_t>(plain.size());
+    stream.insert(stream.end(), {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
+                                 static_cast<std::uint8_t>(~size), static_cast<std::uint8_t>(~size >> 8)});
+    stream.insert(stream.end(), plain.begin(), plain.end());
+    for (int i = 0; i < zeroBlocks; ++i)
+        stream.insert(stream.end(), block.Whole().begin(), block.Whole().end());
+    stream.insert(stream.end(), {0x01, 0x00, 0x00, 0xFF, 0xFF});  // the last block, stored and empty
+
+    constexpr std::uint32_t kAdlerBase = 65521;
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t byte : plain) a = (a + byte) % kAdlerBase, b = (b + a) % kAdlerBase;
+    // Each zero adds nothing to the first sum, and the first sum to the second.
+    b = static_cast<std::uint32_t>((b + std::uint64_t{kZerosABlock} * zeroBlocks % kAdlerBase * a) %
+                                   kAdlerBase);
+    PutBigEndian(stream, b << 16 | a);
+    return stream;
+}
+
+/// The rows of an RGBA picture of one colour, each led by the byte that says it is not filtered.
+Bytes PlainRows(std::uint32_t side, Rgba colour) {
+    Bytes rows;
+    for (std::uint32_t y = 0; y < side; ++y) {
+        rows.push_back(0);
+        for (std::uint32_t x = 0; x < side; ++x)
+            rows.insert(rows.end(), {colour.r, colour.g, colour.b, colour.a});
+    }
+    return rows;
+}
+
 template <class Function>
 double SecondsFor(Function&& function) {
     const auto start = std::chrono::steady_clock::now();
@@ -160,6 +271,40 @@ TEST(Images, AJpegOfMoreScansThanAnyEncoderWritesIsRefusedBeforeItIsDecoded) {
                   0.25);
     });
     EXPECT_LT(growth, 4u << 20);
+}
+
+TEST(Images, APngIsReadNoFurtherThanItsLastRow) {
+    constexpr Rgba kColour{10, 20, 30, 255};
+    // Each with a gigabyte of zeros to inflate after its rows, in 7 MB.
+    for (const auto [side, interlaced] : {std::pair(16u, false), {1u, true}}) {
+        const Bytes file =
+            Png(side, side, kRgbaColours, interlaced, {}, Deflated(PlainRows(side, kColour), 500));
+        EXPECT_LT(SecondsFor([&] { EXPECT_EQ(DecodeImage(file), Bitmap(side, side, kColour)); }), 0.25)
+            << (interlaced ? "interlaced" : "in rows");
+    }
+}
+
+TEST(Images, APngsTextsProfilesAndOtherExtrasTakeNoMemory) {
+    const Bytes text(16 << 20, 'x');
+    const Bytes inflatingToSixtyMegabytes = Deflated({}, 30);
+    const std::pair<const char*, Bytes> extras[] = {
+        {"tEXt", Joined({ToBytes("Comment"), Bytes{0}, text})},
+        {"iTXt", Joined({ToBytes("Comment"), Bytes{0, 0, 0, 0, 0}, text})},
+        {"zTXt", Joined({ToBytes("Comment"), Bytes{0, 0}, inflatingToSixtyMegabytes})},
+        {"iCCP", Joined({ToBytes("Profile"), Bytes{0, 0}, inflatingToSixtyMegabytes})},
+        {"prVt", text},
+    };
+    // Two pixels of a palette, the first of them transparent, which must stay so.
+    const Bytes palette = Joined({PngChunk("PLTE", Bytes{255, 0, 0, 0, 0, 255}), PngChunk("tRNS", Bytes{0})});
+    Bitmap expected(2, 1, {0, 0, 255, 255});
+    expected.At(0, 0) = {255, 0, 0, 0};
+    for (const auto& [type, data] : extras) {
+        const Bytes file = Png(2, 1, kPaletteColours, false, Joined({palette, PngChunk(type, data)}),
+                               Deflated(Bytes{0, 0, 1}, 0));
+        const std::size_t growth =
+            test::PeakMemoryGrowth([&] { EXPECT_EQ(DecodeImage(file), expected) << type; });
+        EXPECT_LT(growth, 4u << 20) << type;
+    }
 }
 
 TEST(Images, WhatIsNoImageIsRefused) {
