@@ -214,6 +214,9 @@ public:
             jpeg_mem_src(&info_, file.data(), file.size());
             jpeg_read_header(&info_, TRUE);
         });
+        // Where arithmetic-coded data end early, libjpeg makes up the rest without a warning, so a damaged
+        // file of that kind cannot be told from a whole one. The usual viewers do not show such files either.
+        if (info_.arith_code) throw FormatError("not an image: its data are arithmetic-coded");
         RequireTextureSize(info_.image_width, info_.image_height);
         // libjpeg turns YCCK into CMYK, which then takes the four bytes that RGBA will.
         const bool inks = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;

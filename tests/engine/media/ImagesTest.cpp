@@ -28,8 +28,9 @@ Bytes Declaring(Bytes file, std::uint32_t width, std::uint32_t height) {
         put(16, width, 4);
         put(20, height, 4);
     } else {
+        // The frame header of a baseline, progressive or arithmetic-coded file.
         const auto isFrame = [](std::uint8_t a, std::uint8_t b) {
-            return a == 0xFF && (b == 0xC0 || b == 0xC2);
+            return a == 0xFF && (b == 0xC0 || b == 0xC2 || b == 0xC9);
         };
         const std::ptrdiff_t frame = std::ranges::adjacent_find(file, isFrame) - file.begin();
         put(frame + 5, height, 2);
@@ -246,6 +247,7 @@ TEST(Images, ADamagedJpegIsRefusedHavingTakenMemoryOnlyForWhatItHolds) {
         {WithBadHuffmanCodes(photo), "bad Huffman code"},
         {WithBadHuffmanCodes(progressive), "bad Huffman code"},
         {Bytes(photo.begin(), photo.end() - 2), "the file ends early"},
+        {Declaring(Fixture("arithmetic.jpg"), 2048, 2048), "arithmetic-coded"},
     };
     for (const auto& [file, message] : damaged) {
         const std::size_t growth = test::PeakMemoryGrowth(
