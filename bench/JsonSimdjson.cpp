@@ -68,8 +68,9 @@ std::size_t CountElement(simdjson::dom::element element) {
 }
 
 std::size_t MakeTree(const std::string& text, bool count) {
+    // One parser for every read, as simdjson advises: it keeps its buffers from one document to the next.
+    static simdjson::dom::parser parser;
     const simdjson::padded_string padded(text);
-    simdjson::dom::parser parser;
     const simdjson::dom::element root = parser.parse(padded);
     return count ? CountElement(root) : 0;
 }
