@@ -2,7 +2,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(simdjson REQUIRED)
 find_package(RapidJSON REQUIRED)
 find_package(Boost REQUIRED)
-target_sources(${target} PRIVATE JsonSimdjson.cpp JsonRapidjson.cpp JsonBoostJson.cpp)
+target_sources(${target} PRIVATE HeapPeak.cpp JsonSimdjson.cpp JsonRapidjson.cpp JsonBoostJson.cpp)
 target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json simdjson::simdjson)
 # Each peer library in a file of its own, so that their headers never meet.
 set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)

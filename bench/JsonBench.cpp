@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Harness.h"
+#include "HeapPeak.h"
 #include "JsonRecords.h"
 #include "json/JsonMapper.h"
 
@@ -124,6 +125,9 @@ void Run() {
     Compare("json.tokens.nlohmann", Making([&] { return CountTokens(text); }), "nlohmann",
             Making([&] { return CountEvents(text); }));
     Compare("json.tree", Making([&] { return mapper.ToObject(text); }), treePeers);
+    const std::size_t treeMemory = PeakHeapRise([&] { benchmark::DoNotOptimize(mapper.ToObject(text)); });
+    fmt::print("{:<20} ours {:>10.3f} MB   {:<12} {:>10.3f} MB   ratio {:.2f}\n", "json.tree.memory",
+               treeMemory / 1e6, "text", text.size() / 1e6, static_cast<double>(text.size()) / treeMemory);
     Compare("json.tree.nlohmann", Making([&] { return mapper.ToObject(text); }), "nlohmann",
             Making([&] { return Reference::parse(text); }));
     Compare("json.typed", Making([&] { return mapper.ToObject<Stages>(text); }), typedPeers);
