@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -14,15 +16,14 @@
 #include "json/DoubleText.h"
 #include "json/JsonException.h"
 #include "json/JsonWriter.h"
+#include "json/NodeArena.h"
 
 namespace overture {
 namespace {
 
-template <class T, class Failure = InvalidOperationError>
-const T& Held(const auto& storage, const char* complaint) {
-    const T* value = std::get_if<T>(&storage);
-    if (!value) throw Failure(complaint);
-    return *value;
+template <class Failure = InvalidOperationError>
+void Require(bool held, const char* complaint) {
+    if (!held) throw Failure(complaint);
 }
 
 std::size_t CheckedPosition(int position, std::size_t count) {
@@ -103,25 +104,37 @@ std::string_view NameOf(JsonType type) {
     return kNames.at(static_cast<std::size_t>(type));
 }
 
+static_assert(sizeof(JsonData) == 16);
+
+JsonData::JsonData(const char* text) {
+    SetText(text ? text : "", nullptr);
+    noText_ = !text;
+}
+
 JsonData::JsonData(const Value& value) {
-    const auto take = [&]<class T>(std::type_identity<T>) {
+    const auto take = [&]<class T>(std::type_identity<T>, void (JsonData::*set)(T)) {
         const T* held = value.TryAs<T>();
-        if (held) value_ = *held;
+        if (held) (this->*set)(*held);
         return held != nullptr;
     };
-    const bool taken = !value.IsNull() &&
-                       (take(std::type_identity<bool>()) || take(std::type_identity<double>()) ||
-                        take(std::type_identity<std::int32_t>()) ||
-                        take(std::type_identity<std::int64_t>()) || take(std::type_identity<std::string>()));
-    if (!taken) throw ArgumentError("Unable to wrap the given object with JsonData");
+    const bool taken = !value.IsNull() && (take(std::type_identity<bool>(), &JsonData::SetBoolean) ||
+                                           take(std::type_identity<double>(), &JsonData::SetDouble) ||
+                                           take(std::type_identity<std::int32_t>(), &JsonData::SetInt) ||
+                                           take(std::type_identity<std::int64_t>(), &JsonData::SetLong));
+    if (taken) return;
+    const auto* text = value.IsNull() ? nullptr : value.TryAs<std::string>();
+    if (!text) throw ArgumentError("Unable to wrap the given object with JsonData");
+    SetText(*text, nullptr);
 }
 
 void JsonData::SetJsonType(JsonType type) {
     if (type == GetJsonType()) return;
     switch (type) {
-        case JsonType::None: Changed().emplace<std::monostate>(); break;
-        case JsonType::Object: Changed().emplace<JsonMembers>(); break;
-        case JsonType::Array: Changed().emplace<List>(); break;
+        case JsonType::None: Hold(JsonType::None, {}, false); break;
+        case JsonType::Object:
+            Hold(JsonType::Object, {.members = MakeBody<JsonMembers>(nullptr)}, false);
+            break;
+        case JsonType::Array: Hold(JsonType::Array, {.list = MakeBody<List>(nullptr)}, false); break;
         case JsonType::String: SetString(std::nullopt); break;
         case JsonType::Int: SetInt(0); break;
         case JsonType::Long: SetLong(0); break;
@@ -131,23 +144,28 @@ void JsonData::SetJsonType(JsonType type) {
 }
 
 bool JsonData::GetBoolean() const {
-    return Held<bool>(value_, "JsonData instance doesn't hold a boolean");
+    Require(IsBoolean(), "JsonData instance doesn't hold a boolean");
+    return value_.flag;
 }
 
 double JsonData::GetDouble() const {
-    return Held<double>(value_, "JsonData instance doesn't hold a double");
+    Require(IsDouble(), "JsonData instance doesn't hold a double");
+    return value_.real;
 }
 
 std::int32_t JsonData::GetInt() const {
-    return Held<std::int32_t>(value_, "JsonData instance doesn't hold an int");
+    Require(IsInt(), "JsonData instance doesn't hold an int");
+    return value_.int32;
 }
 
 std::int64_t JsonData::GetLong() const {
-    return Held<std::int64_t>(value_, "JsonData instance doesn't hold a long");
+    Require(IsLong(), "JsonData instance doesn't hold a long");
+    return value_.int64;
 }
 
-const std::string& JsonData::GetString() const {
-    return Held<std::string>(value_, "JsonData instance doesn't hold a string");
+std::string_view JsonData::GetString() const {
+    Require(IsString(), "JsonData instance doesn't hold a string");
+    return {reinterpret_cast<const char*>(value_.text + 1), value_.text->size};
 }
 
 std::int64_t JsonData::ToLong() const {
@@ -161,7 +179,7 @@ std::string JsonData::ToString() const {
     switch (GetJsonType()) {
         case JsonType::Object: return "JsonData object";
         case JsonType::Array: return "JsonData array";
-        case JsonType::String: return GetString();
+        case JsonType::String: return std::string(GetString());
         case JsonType::Int:
         case JsonType::Long: return std::to_string(ToLong());
         case JsonType::Double: return std::string(DoubleText(GetDouble()).View());
@@ -172,51 +190,56 @@ std::string JsonData::ToString() const {
 }
 
 JsonData::operator bool() const {
-    return Held<bool, InvalidCastError>(value_, "JsonData instance doesn't hold a boolean");
+    Require<InvalidCastError>(IsBoolean(), "JsonData instance doesn't hold a boolean");
+    return value_.flag;
 }
 
 JsonData::operator double() const {
-    return Held<double, InvalidCastError>(value_, "Instance of JsonData doesn't hold a double");
+    Require<InvalidCastError>(IsDouble(), "Instance of JsonData doesn't hold a double");
+    return value_.real;
 }
 
 JsonData::operator std::int32_t() const {
-    return Held<std::int32_t, InvalidCastError>(value_, "Instance of JsonData doesn't hold an int");
+    Require<InvalidCastError>(IsInt(), "Instance of JsonData doesn't hold an int");
+    return value_.int32;
 }
 
 JsonData::operator std::int64_t() const {
-    return Held<std::int64_t, InvalidCastError>(value_, "JsonData instance doesn't hold a long");
+    Require<InvalidCastError>(IsLong(), "JsonData instance doesn't hold a long");
+    return value_.int64;
 }
 
 JsonData::operator std::string() const {
-    return Held<std::string, InvalidCastError>(value_, "Instance of JsonData doesn't hold a string");
+    Require<InvalidCastError>(IsString(), "Instance of JsonData doesn't hold a string");
+    return std::string(GetString());
 }
 
 int JsonData::Count() const {
-    if (const auto* members = std::get_if<JsonMembers>(&value_)) return std::ssize(members->All());
-    return std::ssize(Held<List>(value_, "The JsonData instance has to be initialized first"));
+    if (IsObject()) return std::ssize(value_.members->All());
+    Require(IsArray(), "The JsonData instance has to be initialized first");
+    return static_cast<int>(value_.list->Size());
 }
 
 JsonRef JsonData::operator[](int position) const {
     const std::size_t at = CheckedPosition(position, Count());
-    return IsArray() ? std::get<List>(value_)[at] : std::get<JsonMembers>(value_).All()[at].value;
+    return IsArray() ? (*value_.list)[at] : value_.members->All()[at].value;
 }
 
 void JsonData::Set(int position, JsonRef value) {
     const std::size_t at = CheckedPosition(position, Count());
     if (IsArray()) {
-        std::get<List>(Changed())[at] = std::move(value);
+        ChangedList()[at] = std::move(value);
     } else {
-        std::get<JsonMembers>(Changed()).SetAt(at, std::move(value));
+        ChangedMembers().SetAt(at, std::move(value));
     }
 }
 
 void JsonData::RemoveAt(int position) {
     const std::size_t at = CheckedPosition(position, IsObject() ? Members().size() : Elements().size());
     if (IsArray()) {
-        List& list = std::get<List>(Changed());
-        list.erase(list.begin() + at);
+        ChangedList().Erase(at);
     } else {
-        std::get<JsonMembers>(Changed()).RemoveAt(at);
+        ChangedMembers().RemoveAt(at);
     }
 }
 
@@ -227,8 +250,8 @@ std::vector<JsonRef> JsonData::ToList() const {
 }
 
 void JsonData::Clear() {
-    if (IsArray()) Changed().emplace<List>();
-    if (IsObject()) Changed().emplace<JsonMembers>();
+    if (IsArray()) ChangedList().Clear();
+    if (IsObject()) ChangedMembers().Clear();
 }
 
 int JsonData::Add(JsonRef value) {
@@ -239,12 +262,11 @@ int JsonData::Add(JsonRef value) {
 
 void JsonData::Insert(int position, JsonRef value) {
     const std::size_t at = CheckedPosition(position, Elements().size() + 1);
-    List& list = std::get<List>(Changed());
-    list.insert(list.begin() + at, std::move(value));
+    ChangedList().Insert(at, std::move(value));
 }
 
 int JsonData::IndexOf(const JsonRef& value) {
-    const List& list = EnsureList();
+    const std::span<const JsonRef> list = Elements();
     const auto found = std::ranges::find_if(
         list, [&](const JsonRef& element) { return element ? element->Equals(value) : !value; });
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
@@ -275,7 +297,7 @@ void JsonData::Add(std::string_view key, JsonRef value) {
 
 void JsonData::Insert(int position, std::string_view key, JsonRef value) {
     const std::size_t at = CheckedPosition(position, Members().size() + 1);
-    std::get<JsonMembers>(Changed()).Insert(at, key, std::move(value));
+    ChangedMembers().Insert(at, key, std::move(value));
 }
 
 void JsonData::Set(const Value& key, const Value& value) {
@@ -363,7 +385,7 @@ void JsonData::Write(JsonWriter& writer, int depth, WrittenNodes* written) const
             break;
         case JsonType::Object:
             writer.WriteObjectStart();
-            for (const auto& [key, value] : std::get<JsonMembers>(value_).All()) {
+            for (const auto& [key, value] : value_.members->All()) {
                 writer.WritePropertyName(key);
                 writeChild(value);
             }
@@ -371,7 +393,7 @@ void JsonData::Write(JsonWriter& writer, int depth, WrittenNodes* written) const
             break;
         case JsonType::Array:
             writer.WriteArrayStart();
-            std::ranges::for_each(std::get<List>(value_), writeChild);
+            std::ranges::for_each(value_.list->All(), writeChild);
             writer.WriteArrayEnd();
             break;
         case JsonType::String: noText_ ? writer.WriteNull() : writer.Write(GetString()); break;
@@ -419,14 +441,68 @@ void JsonData::DropKeptText() const noexcept {
 
 JsonMembers& JsonData::EnsureMembers() {
     if (GetJsonType() == JsonType::None) SetJsonType(JsonType::Object);
-    if (!IsObject()) throw InvalidOperationError("Instance of JsonData is not a dictionary");
-    return std::get<JsonMembers>(value_);
+    Require(IsObject(), "Instance of JsonData is not a dictionary");
+    return *value_.members;
 }
 
 JsonData::List& JsonData::EnsureList() {
     if (GetJsonType() == JsonType::None) SetJsonType(JsonType::Array);
-    if (!IsArray()) throw InvalidOperationError("Instance of JsonData is not a list");
-    return std::get<List>(value_);
+    Require(IsArray(), "Instance of JsonData is not a list");
+    return *value_.list;
+}
+
+void JsonData::Hold(JsonType type, Payload value, bool bodyInArena) {
+    Outdate();
+    DropBody();
+    type_ = static_cast<std::uint8_t>(type);
+    value_ = value;
+    bodyInArena_ = bodyInArena;
+}
+
+void JsonData::DropBody() noexcept {
+    void* body = nullptr;
+    switch (GetJsonType()) {
+        case JsonType::String: body = value_.text; break;
+        case JsonType::Array:
+            std::destroy_at(value_.list);
+            body = value_.list;
+            break;
+        case JsonType::Object:
+            std::destroy_at(value_.members);
+            body = value_.members;
+            break;
+        default: return;
+    }
+    type_ = static_cast<std::uint8_t>(JsonType::None);
+    bodyInArena_ ? NodeArena::Release(body) : ::operator delete(body);
+}
+
+template <class Body, class... Arguments>
+Body* JsonData::MakeBody(NodeArena* arena, Arguments&&... arguments) {
+    void* room = arena ? arena->Allocate(sizeof(Body)) : ::operator new(sizeof(Body));
+    try {
+        return new (room) Body(std::forward<Arguments>(arguments)...);
+    } catch (...) {
+        arena ? NodeArena::Release(room) : ::operator delete(room);
+        throw;
+    }
+}
+
+void JsonData::SetText(std::string_view text, NodeArena* arena) {
+    const std::size_t size = sizeof(TextBody) + text.size();
+    void* room = arena ? arena->Allocate(size) : ::operator new(size);
+    auto* body = new (room) TextBody{text.size()};
+    std::memcpy(body + 1, text.data(), text.size());
+    Hold(JsonType::String, {.text = body}, arena != nullptr);
+    noText_ = false;
+}
+
+void JsonData::SetElements(std::span<JsonRef> elements, NodeArena& arena) {
+    Hold(JsonType::Array, {.list = MakeBody<List>(&arena, elements, arena)}, true);
+}
+
+void JsonData::SetMembers(std::span<JsonMember> members, NodeArena& arena) {
+    Hold(JsonType::Object, {.members = MakeBody<JsonMembers>(&arena, members, arena)}, true);
 }
 
 void JsonData::ThrowUnreadable(std::string_view key, const JsonRef& member) {

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "engine/base/Numbers.h"
+#include "json/JsonItems.h"
 #include "json/JsonMembers.h"
 #include "json/JsonRef.h"
 #include "json/JsonText.h"
@@ -34,22 +34,23 @@ std::string_view NameOf(JsonType type);
 class JsonData {
 public:
     JsonData() = default;
-    explicit JsonData(bool value) : value_(value) {}
-    explicit JsonData(double value) : value_(value) {}
-    explicit JsonData(std::int32_t value) : value_(value) {}
-    explicit JsonData(std::int64_t value) : value_(value) {}
-    explicit JsonData(std::string text) : value_(std::move(text)) {}
+    explicit JsonData(bool value) { SetBoolean(value); }
+    explicit JsonData(double value) { SetDouble(value); }
+    explicit JsonData(std::int32_t value) { SetInt(value); }
+    explicit JsonData(std::int64_t value) { SetLong(value); }
+    explicit JsonData(std::string_view text) { SetText(text, nullptr); }
     /// A null pointer gives a `String` without a text.
-    explicit JsonData(const char* text) : value_(std::string(text ? text : "")), noText_(!text) {}
+    explicit JsonData(const char* text);
     /// Throws `ArgumentError` unless the value is of exactly one of the types above.
     explicit JsonData(const Value& value);
     JsonData(const JsonData&) = delete;
     JsonData& operator=(const JsonData&) = delete;
     ~JsonData() {
         if (cacheFlags_.load(std::memory_order_relaxed) & kKeepsText) DropKeptText();
+        DropBody();
     }
 
-    JsonType GetJsonType() const { return static_cast<JsonType>(value_.index()); }
+    JsonType GetJsonType() const { return static_cast<JsonType>(type_); }
     /// A node that changes its kind starts empty, at zero or false. A `String` starts without a text,
     /// which reads as empty and is written as null.
     void SetJsonType(JsonType type);
@@ -67,7 +68,8 @@ public:
     double GetDouble() const;
     std::int32_t GetInt() const;
     std::int64_t GetLong() const;
-    const std::string& GetString() const;
+    /// Good until the node changes.
+    std::string_view GetString() const;
     bool ToBool() const { return GetBoolean(); }
     double ToDouble() const { return GetDouble(); }
     std::int32_t ToInt() const { return GetInt(); }
@@ -83,14 +85,13 @@ public:
     explicit operator std::int64_t() const;
     explicit operator std::string() const;
 
-    void SetBoolean(bool value) { Changed().emplace<bool>(value); }
-    void SetDouble(double value) { Changed().emplace<double>(value); }
-    void SetInt(std::int32_t value) { Changed().emplace<std::int32_t>(value); }
-    void SetLong(std::int64_t value) { Changed().emplace<std::int64_t>(value); }
-    void SetString(std::optional<std::string> text) {
-        const bool noText = !text;
-        Changed().emplace<std::string>(std::move(text).value_or(""));
-        noText_ = noText;
+    void SetBoolean(bool value) { Hold(JsonType::Boolean, {.flag = value}, false); }
+    void SetDouble(double value) { Hold(JsonType::Double, {.real = value}, false); }
+    void SetInt(std::int32_t value) { Hold(JsonType::Int, {.int32 = value}, false); }
+    void SetLong(std::int64_t value) { Hold(JsonType::Long, {.int64 = value}, false); }
+    void SetString(const std::optional<std::string>& text) {
+        SetText(text.value_or(""), nullptr);
+        noText_ = !text;
     }
 
     // Arrays and objects alike, by position.
@@ -108,7 +109,7 @@ public:
     // Arrays.
 
     /// Good until the array changes.
-    std::span<const JsonRef> Elements() { return EnsureList(); }
+    std::span<const JsonRef> Elements() { return EnsureList().All(); }
     /// Answers the new element's position.
     int Add(JsonRef value);
     void Insert(int position, JsonRef value);
@@ -162,13 +163,23 @@ private:
     friend class JsonTreeReader;
     friend class NodeArena;
 
-    using List = std::vector<JsonRef>;
+    using List = JsonItems<JsonRef>;
     using Text = std::optional<std::string>;
-    /// In the order of `JsonType`.
-    using Storage = std::variant<std::monostate, JsonMembers, List, std::string, std::int32_t, std::int64_t,
-                                 double, bool>;
-
-    static constexpr std::uint8_t kOwnAllocation = 0xFF;
+    /// The characters of a `String` follow it.
+    struct TextBody {
+        std::size_t size;
+    };
+    /// What the node holds, by its kind. A text, an array or an object is a body of its own, made on the heap
+    /// or, by a read, in a piece of a `NodeArena` block.
+    union Payload {
+        bool flag;
+        std::int32_t int32;
+        std::int64_t int64;
+        double real;
+        TextBody* text;
+        List* list;
+        JsonMembers* members;
+    };
 
     // The bits of `cacheFlags_`.
     /// Written into a kept text since the node last changed.
@@ -180,11 +191,30 @@ private:
     struct CacheTable;
     static CacheTable& Caches();
 
-    /// Every change goes through here.
-    Storage& Changed() {
+    /// Every change goes through here first.
+    void Outdate() {
         if (cacheFlags_.load(std::memory_order_relaxed) & kWritten) OutdateKeptTexts();
-        return value_;
     }
+    List& ChangedList() {
+        Outdate();
+        return *value_.list;
+    }
+    JsonMembers& ChangedMembers() {
+        Outdate();
+        return *value_.members;
+    }
+    /// Gives the node its new kind and value, and frees what it held before.
+    void Hold(JsonType type, Payload value, bool bodyInArena);
+    void DropBody() noexcept;
+    /// A body made in the arena where one is given, else on the heap.
+    template <class Body, class... Arguments>
+    static Body* MakeBody(NodeArena* arena, Arguments&&... arguments);
+    /// The text is copied, into the arena where one is given.
+    void SetText(std::string_view text, NodeArena* arena);
+    /// For a read: the items are moved into its arena.
+    void SetElements(std::span<JsonRef> elements, NodeArena& arena);
+    void SetMembers(std::span<JsonMember> members, NodeArena& arena);
+
     void OutdateKeptTexts();
     std::optional<JsonText> KeptText() const;
     void Keep(const JsonText& text, WrittenNodes written) const;
@@ -196,16 +226,19 @@ private:
     void Write(JsonWriter& writer, int depth, WrittenNodes* written) const;
     [[noreturn]] static void ThrowUnreadable(std::string_view key, const JsonRef& member);
 
-    // The fields after the value fill the room behind its kind, so that a node takes 40 bytes.
-    [[no_unique_address]] Storage value_;
-    /// Where a `NodeArena` made the node, in its block; `kOwnAllocation` for a node made on its own.
-    std::uint8_t arenaSlot_ = kOwnAllocation;
+    // A node takes 16 bytes, so that a tree read from a text is not much larger than the text.
+    Payload value_{};
+    /// Counted by `JsonRef`.
+    mutable std::atomic<std::uint32_t> shares_ = 0;
+    /// A `JsonType`.
+    std::uint8_t type_ = 0;
     /// A `String` without a text, beside an empty one.
     bool noText_ = false;
     /// How the node stands with the cache table. Trees on other threads may write a node that they share.
     mutable std::atomic<std::uint8_t> cacheFlags_ = 0;
-    /// Counted by `JsonRef`.
-    mutable std::atomic<std::uint32_t> shares_ = 0;
+    /// Made by a `NodeArena`, in a piece of its block; and likewise the body.
+    bool inArena_ : 1 = false;
+    bool bodyInArena_ : 1 = false;
 };
 
 template <class T>

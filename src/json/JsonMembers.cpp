@@ -1,5 +1,6 @@
 #include "json/JsonMembers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -34,46 +35,63 @@ std::optional<std::size_t> JsonMembers::PositionOf(std::string_view key) const {
         const auto found = index_->find(key);
         return found == index_->end() ? std::nullopt : std::optional(found->second);
     }
-    for (std::size_t position = 0; position < members_.size(); ++position) {
+    for (std::size_t position = 0; position < members_.Size(); ++position) {
         if (members_[position].key == key) return position;
     }
     return std::nullopt;
 }
 
-void JsonMembers::Insert(std::size_t position, std::string_view key, JsonRef value) {
-    if (const auto present = PositionOf(key)) return SetAt(*present, std::move(value));
-    members_.insert(members_.begin() + position, {JsonKey(key), std::move(value)});
-    if (index_ || members_.size() > kMostMembersScanned) IndexFrom(position);
+JsonMembers::JsonMembers(std::span<JsonMember> read, NodeArena& arena) {
+    members_ = JsonItems<JsonMember>(read.first(DropRepeatedKeys(read)), arena);
 }
 
-void JsonMembers::Assign(std::span<JsonKey> keys, std::span<JsonRef> values) {
-    members_.clear();
-    index_.reset();
-    members_.reserve(keys.size());
-    if (keys.size() > kMostMembersScanned) {
-        for (std::size_t i = 0; i < keys.size(); ++i) Set(keys[i], std::move(values[i]));
-        return;
+void JsonMembers::Insert(std::size_t position, std::string_view key, JsonRef value) {
+    if (const auto present = PositionOf(key)) return SetAt(*present, std::move(value));
+    members_.Insert(position, {JsonKey(key), std::move(value)});
+    if (index_ || members_.Size() > kMostMembersScanned) IndexFrom(position);
+}
+
+std::size_t JsonMembers::DropRepeatedKeys(std::span<JsonMember> read) {
+    std::size_t kept = 0;
+    const auto keep = [&](JsonMember& member) {
+        if (&read[kept] != &member) read[kept] = std::move(member);
+        ++kept;
+    };
+    if (read.size() > kMostMembersScanned) {
+        Index index;
+        for (JsonMember& member : read) {
+            const auto [found, added] = index.try_emplace(std::string(member.key.View()), kept);
+            if (added) {
+                keep(member);
+            } else {
+                read[found->second].value = std::move(member.value);
+            }
+        }
+        index_ = std::make_unique<Index>(std::move(index));
+        return kept;
     }
     // A key given twice is rare, so a key is looked for among the earlier ones only where one of them has
     // the same length and first and last characters.
     std::uint64_t seen = 0;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string_view key = keys[i].View();
-        const std::uint64_t mark = std::uint64_t{1} << (Sketch(key) % 64);
+    for (JsonMember& member : read) {
+        const std::uint64_t mark = std::uint64_t{1} << (Sketch(member.key.View()) % 64);
         if (seen & mark) {
-            if (const auto present = PositionOf(key)) {
-                SetAt(*present, std::move(values[i]));
+            const auto earlier = std::ranges::find(read.first(kept), member.key.View(),
+                                                   [](const JsonMember& each) { return each.key.View(); });
+            if (earlier != read.begin() + kept) {
+                earlier->value = std::move(member.value);
                 continue;
             }
         }
         seen |= mark;
-        members_.push_back({std::move(keys[i]), std::move(values[i])});
+        keep(member);
     }
+    return kept;
 }
 
 void JsonMembers::RemoveAt(std::size_t position) {
     if (index_) index_->erase(index_->find(members_[position].key.View()));
-    members_.erase(members_.begin() + position);
+    members_.Erase(position);
     if (index_) IndexFrom(position);
 }
 
@@ -82,7 +100,7 @@ void JsonMembers::IndexFrom(std::size_t position) {
         index_ = std::make_unique<Index>();
         position = 0;
     }
-    for (; position < members_.size(); ++position) (*index_)[std::string(members_[position].key)] = position;
+    for (; position < members_.Size(); ++position) (*index_)[std::string(members_[position].key)] = position;
 }
 
 }  // namespace overture

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "json/JsonItems.h"
 #include "json/JsonRef.h"
 
 namespace overture {
@@ -33,7 +34,10 @@ public:
         return *this;
     }
     ~JsonKey() {
-        if (text_ && text_->shares.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(text_);
+        // The last share needs no atomic step, since no other holder is left to race with.
+        if (text_ && (text_->shares.load(std::memory_order_acquire) == 1 ||
+                      text_->shares.fetch_sub(1, std::memory_order_acq_rel) == 1))
+            Free(text_);
     }
 
     std::string_view View() const {
@@ -63,17 +67,24 @@ struct JsonMember {
 /// Positions are not checked.
 class JsonMembers {
 public:
-    std::span<const JsonMember> All() const { return members_; }
+    JsonMembers() = default;
+    /// The members that a read found, moved into a piece of its arena. Where a key comes again, the member
+    /// keeps its first position and takes the last value, as `Set` would have it.
+    JsonMembers(std::span<JsonMember> read, NodeArena& arena);
+
+    std::span<const JsonMember> All() const { return members_.All(); }
     std::optional<std::size_t> PositionOf(std::string_view key) const;
 
     /// A key that is present keeps its position.
-    void Set(std::string_view key, JsonRef value) { Insert(members_.size(), key, std::move(value)); }
+    void Set(std::string_view key, JsonRef value) { Insert(members_.Size(), key, std::move(value)); }
     void SetAt(std::size_t position, JsonRef value) { members_[position].value = std::move(value); }
     /// A key that is present keeps its position here too.
     void Insert(std::size_t position, std::string_view key, JsonRef value);
     void RemoveAt(std::size_t position);
-    /// Replaces the members, taking the keys and the values in pairs as `Set` would.
-    void Assign(std::span<JsonKey> keys, std::span<JsonRef> values);
+    void Clear() {
+        members_.Clear();
+        index_.reset();
+    }
 
 private:
     struct KeyHash : std::hash<std::string_view> {
@@ -81,9 +92,11 @@ private:
     };
     using Index = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
 
+    /// Leaves each key of `read` once in its front part, and answers how many that is.
+    std::size_t DropRepeatedKeys(std::span<JsonMember> read);
     void IndexFrom(std::size_t position);
 
-    std::vector<JsonMember> members_;
+    JsonItems<JsonMember> members_;
     /// Most objects are small enough for a scan to beat hashing, and never get one.
     std::unique_ptr<Index> index_;
 };

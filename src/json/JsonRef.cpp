@@ -1,5 +1,7 @@
 #include "json/JsonRef.h"
 
+#include <memory>
+
 #include "engine/base/Error.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "json/JsonData.h"
@@ -37,12 +39,13 @@ void JsonRef::Share(JsonData* node) noexcept {
 }
 
 void JsonRef::Unshare(JsonData* node) noexcept {
-    if (node->shares_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-    if (node->arenaSlot_ == JsonData::kOwnAllocation) {
-        delete node;
-    } else {
-        NodeArena::Free(node);
-    }
+    // The last share needs no atomic step, since no other holder is left to race with.
+    if (node->shares_.load(std::memory_order_acquire) != 1 &&
+        node->shares_.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    if (!node->inArena_) return delete node;
+    std::destroy_at(node);
+    NodeArena::Release(node);
 }
 
 JsonRef JsonRef::operator[](std::string_view key) const {

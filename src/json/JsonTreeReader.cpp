@@ -1,7 +1,5 @@
 #include "json/JsonTreeReader.h"
 
-#include <iterator>
-
 #include "json/JsonData.h"
 #include "json/JsonReader.h"
 
@@ -18,10 +16,7 @@ void JsonTreeReader::ReadInto(JsonData& node) {
     switch (reader_.Token()) {
         case JsonToken::ObjectStart: ReadMembers(node); break;
         case JsonToken::ArrayStart: ReadElements(node); break;
-        case JsonToken::String:
-            node.Changed().emplace<std::string>(reader_.Text());
-            node.noText_ = false;
-            break;
+        case JsonToken::String: node.SetText(reader_.Text(), &arena_); break;
         case JsonToken::Int: node.SetInt(static_cast<std::int32_t>(reader_.Integer())); break;
         case JsonToken::Long: node.SetLong(reader_.Integer()); break;
         case JsonToken::Double: node.SetDouble(reader_.Double()); break;
@@ -31,30 +26,26 @@ void JsonTreeReader::ReadInto(JsonData& node) {
 }
 
 void JsonTreeReader::ReadElements(JsonData& node) {
-    const std::size_t first = children_.size();
-    while (reader_.Read() && reader_.Token() != JsonToken::ArrayEnd) children_.push_back(ReadNode());
+    const std::size_t first = elements_.size();
+    while (reader_.Read() && reader_.Token() != JsonToken::ArrayEnd) elements_.push_back(ReadNode());
 
-    node.Changed().emplace<JsonData::List>(std::make_move_iterator(children_.begin() + first),
-                                           std::make_move_iterator(children_.end()));
-    children_.resize(first);
+    node.SetElements(std::span(elements_).subspan(first), arena_);
+    elements_.resize(first);
 }
 
 void JsonTreeReader::ReadMembers(JsonData& node) {
-    const std::size_t first = children_.size();
-    const std::size_t firstKey = keys_.size();
+    const std::size_t first = members_.size();
     if (recentKeys_.size() == depth_) recentKeys_.emplace_back();
     ++depth_;
     while (reader_.Read() && reader_.Token() != JsonToken::ObjectEnd) {
-        keys_.push_back(SharedKey(keys_.size() - firstKey));
+        JsonKey key = SharedKey(members_.size() - first);
         reader_.Read();
-        children_.push_back(ReadNode());
+        members_.push_back({std::move(key), ReadNode()});
     }
     --depth_;
 
-    node.Changed().emplace<JsonMembers>().Assign(std::span(keys_).subspan(firstKey),
-                                                 std::span(children_).subspan(first));
-    children_.resize(first);
-    keys_.resize(firstKey);
+    node.SetMembers(std::span(members_).subspan(first), arena_);
+    members_.resize(first);
 }
 
 JsonKey JsonTreeReader::SharedKey(std::size_t position) {

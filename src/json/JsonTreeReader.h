@@ -39,8 +39,8 @@ private:
     WrapperFactory factory_;
     NodeArena arena_;
     /// The children of all open arrays and objects wait here, so that each list is allocated once.
-    std::vector<JsonRef> children_;
-    std::vector<JsonKey> keys_;
+    std::vector<JsonRef> elements_;
+    std::vector<JsonMember> members_;
     /// For each depth, the names of the object read last there.
     std::vector<std::vector<JsonKey>> recentKeys_;
     std::size_t depth_ = 0;

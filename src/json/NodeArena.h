@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstddef>
+
 #include "json/JsonRef.h"
 
 namespace overture {
 
-/// Makes the nodes of one read in blocks, since asking the heap for each would cost more than the parsing.
+/// Hands out the memory of the nodes of one read, and of the texts, elements and members that they hold, in
+/// blocks, since asking the heap for each piece would cost more than the parsing. The nodes stand side by
+/// side in blocks of their own, in the order in which they are made, so that a tree's kept text notes them as
+/// a few runs of addresses.
 ///
-/// The nodes are ordinary shared ones: they outlive the arena and may be dropped on any thread. A block is
-/// freed with the last of its nodes, so one that is kept holds on to some 10 KiB at most.
+/// A piece outlives the arena: each block counts its pieces and is freed with the last of them, which may be
+/// given back on any thread. So a node that is kept holds on to one block of 16 KiB; a piece too large to
+/// share a block gets one of its own.
 class NodeArena {
 public:
     NodeArena() = default;
@@ -15,14 +21,29 @@ public:
     NodeArena& operator=(const NodeArena&) = delete;
     ~NodeArena();
 
+    /// A `None` node, made in a block.
     JsonRef MakeNode();
-    /// Destroys a node that an arena made, once it has no share left.
-    static void Free(JsonData* node) noexcept;
+    /// Room for `size` bytes, aligned for a pointer or a double, good until `Release`.
+    void* Allocate(std::size_t size);
+    /// Gives back a piece that `Allocate` handed out, on any thread.
+    static void Release(void* piece) noexcept;
 
 private:
     struct Block;
+    /// The block that pieces of one sort are taken from, as far as it is filled.
+    struct Filling {
+        Block* block = nullptr;
+        std::byte* next = nullptr;
+        std::byte* end = nullptr;
+        std::size_t handedOut = 0;
+    };
 
-    Block* block_ = nullptr;
+    static void* Take(Filling& filling, std::size_t size);
+    /// Gives up the shares of the block that the arena has not handed out.
+    static void Leave(Filling& filling) noexcept;
+
+    Filling nodes_;
+    Filling bodies_;
 };
 
 }  // namespace overture

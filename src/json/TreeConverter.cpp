@@ -29,7 +29,7 @@ std::int64_t IntegerOf(const JsonData& node, const Type& type) {
 template <class T>
 void FillInteger(const Type& type, void* target, const JsonData& node) {
     if (!node.IsString()) return type.StoreInteger(target, IntegerOf(node, type));
-    const std::string& text = node.GetString();
+    const std::string_view text = node.GetString();
     const std::optional<T> number = text.empty() ? 0 : engine::TryParse<T>(text);
     if (!number) {
         throw Error("target type is {} but get json data type String. and auto parse failed.{}",
@@ -80,7 +80,7 @@ void TreeConverter::Fill(const Type& type, void* target, const JsonRef& node) {
             return;
         case TypeKind::String:
             *static_cast<std::string*>(target) =
-                node->IsString() ? node->GetString() : std::to_string(IntegerOf(*node, type));
+                node->IsString() ? std::string(node->GetString()) : std::to_string(IntegerOf(*node, type));
             return;
         default: return FillRecord(type, target, *node);
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <concepts>
@@ -170,6 +171,8 @@ TEST(JsonData, TryGetGoesThroughTheTextForm) {
         Tree("{'yes':true,'one':1,'two':2,'half':1.5,'n':' 12 ','big':3000000000,'o':{},'nil':null}");
     EXPECT_EQ(node->TryGet("yes", ""), "True");
     EXPECT_EQ(node->TryGet("half", ""), "1.5");
+    EXPECT_EQ(node->TryGet<std::optional<std::string>>("n", {}), " 12 ");
+    EXPECT_EQ(node->TryGet<std::optional<std::string>>("absent", {}), std::nullopt);
     EXPECT_EQ(node->TryGet("o", ""), "JsonData object");
     EXPECT_EQ(node->TryGet("n", 0), 12);
     EXPECT_EQ(node->TryGet<std::int64_t>("big", 0), 3000000000);
@@ -366,6 +369,50 @@ TEST(JsonData, AKeptNodeOutlivesTheReadsAfterItsTreeOnEveryThread) {
         for (int round = 0; round < kRounds; ++round) {
             EXPECT_EQ(kept[thread][round]->ToJson(), fmt::format(R"({{"n":{}}})", position(thread, round)));
         }
+    }
+}
+
+// A read keeps its texts, elements and members in its blocks, or in blocks of their own where they are too
+// large to share one. Each of them outlives the tree, and grows on the heap once it is changed.
+TEST(JsonData, WhatAReadMadeOfAnySizeOutlivesItsTreeAndGrows) {
+    std::vector<std::string> texts;
+    for (const std::size_t size : {0, 1, 7, 2039, 2040, 2041, 2048, 16'384, 100'000}) {
+        texts.push_back(std::string(size, 'a' + size % 26));
+    }
+    std::string text = "[";
+    for (const std::string& each : texts) {
+        const int elements = static_cast<int>(each.size() % 700);
+        std::string list;
+        for (int i = 0; i < elements; ++i) list += fmt::format("{}{}", i ? "," : "", i);
+        text += fmt::format("{{'text':'{}','list':[{}],'again':'{}'}},", each, list, each.size());
+    }
+    text.back() = ']';
+
+    std::vector<JsonRef> strings, lists;
+    {
+        const JsonRef tree = Tree(text);
+        for (const JsonRef& record : tree->Elements()) {
+            strings.push_back(record["text"]);
+            lists.push_back(record["list"]);
+            record->Set("text", 0);
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(strings[i]->GetString(), texts[i]);
+        const int count = static_cast<int>(texts[i].size() % 700);
+        ASSERT_EQ(lists[i]->Count(), count);
+        if (count) EXPECT_EQ(lists[i][count - 1]->ToInt(), count - 1);
+        if (count) lists[i]->RemoveAt(0);
+        lists[i]->Insert(0, "first");
+        lists[i]->Add(lists[i]);
+        const int last = std::max(count, 1);
+        EXPECT_EQ(lists[i]->Count(), last + 1);
+        EXPECT_EQ(lists[i][0]->GetString(), "first");
+        if (count > 1) EXPECT_EQ(lists[i][1]->ToInt(), 1);
+        EXPECT_EQ(lists[i][last], lists[i]);
+        lists[i]->Clear();
+        strings[i]->SetString("changed");
+        EXPECT_EQ(strings[i]->ToJson(), R"("changed")");
     }
 }
 
