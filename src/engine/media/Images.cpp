@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::array<std::uint8_t, 3> kJpegStart{0xFF, 0xD8, 0xFF};
+constexpr std::uint8_t kJpegEnd = 0xD9;
 
 bool StartsWith(ByteView file, std::span<const std::uint8_t> prefix) {
     return file.size() >= prefix.size() && std::ranges::equal(file.first(prefix.size()), prefix);
@@ -153,7 +154,7 @@ struct JpegOutline {
 /// compressed data, in which a marker byte is followed by a zero or stands for a restart.
 JpegOutline OutlineJpeg(ByteView file) {
     constexpr std::uint8_t kMarker = 0xFF, kStuffed = 0x00, kTemporary = 0x01, kFirstRestart = 0xD0,
-                           kLastRestart = 0xD7, kStartOfImage = 0xD8, kEndOfImage = 0xD9, kStartOfScan = 0xDA;
+                           kLastRestart = 0xD7, kStartOfImage = 0xD8, kStartOfScan = 0xDA;
     JpegOutline outline;
     std::size_t at = 0;
     while (at < file.size()) {
@@ -161,7 +162,7 @@ JpegOutline OutlineJpeg(ByteView file) {
         while (at < file.size() && file[at] == kMarker) ++at;  // fill bytes
         if (at == file.size()) break;
         const std::uint8_t code = file[at++];
-        if (code == kEndOfImage) {
+        if (code == kJpegEnd) {
             outline.ended = true;
             break;
         }
@@ -273,19 +274,22 @@ private:
         std::longjmp(Of(info).exit_, 1);
     }
 
-    /// A warning (level -1) says that the data was damaged or cut short and that libjpeg made up the pixels
-    /// it lacked, unless it concerns what the pixels do not depend on. The other levels only trace.
+    /// A warning (level -1) says that the data were damaged or cut short and that libjpeg made up what it
+    /// lacked, unless it concerns what no pixel depends on. The other levels only trace.
     static void Notice(j_common_ptr info, int level) {
-        if (level < 0 && !IsHarmless(info->err->msg_code)) Fail(info);
+        if (level < 0 && !IsHarmless(*info->err)) Fail(info);
     }
 
-    static bool IsHarmless(int warning) {
-        switch (warning) {
+    static bool IsHarmless(const jpeg_error_mgr& warning) {
+        switch (warning.msg_code) {
             case JWRN_JFIF_MAJOR:   // a later version of the header, which is read as the known one
             case JWRN_ADOBE_XFORM:  // an unknown colour transform, which is told by the components instead
             case JWRN_BOGUS_ICC:    // a colour profile, which is not read
-            case JWRN_EXTRANEOUS_DATA:  // padding after a segment's data, which many encoders write
                 return true;
+            case JWRN_EXTRANEOUS_DATA:
+                // Some encoders pad the last scan's data. Anywhere else, the bytes between the data and the
+                // marker are data that did not decode as they should, or a scan whose marker is damaged.
+                return warning.msg_parm.i[1] == kJpegEnd;
             default: return false;
         }
     }

@@ -50,6 +50,14 @@ Bytes ProgressiveWithScans(int scans) {
     return longer;
 }
 
+/// progressive.jpg, whose second scan's marker is damaged into that of an application's segment.
+Bytes ProgressiveWithADamagedScanMarker() {
+    Bytes file = Fixture("progressive.jpg");
+    const auto first = std::ranges::search(file, Bytes{0xFF, 0xDA}).begin();
+    std::ranges::search(first + 2, file.end(), first, first + 2).begin()[1] = 0xE5;
+    return file;
+}
+
 /// A JPEG file whose first scan's compressed data is all ones, which no Huffman table has a code for.
 Bytes WithBadHuffmanCodes(Bytes file) {
     const auto scan = std::ranges::search(file, Bytes{0xFF, 0xDA}).begin() + 2;
@@ -247,6 +255,7 @@ TEST(Images, ADamagedJpegIsRefusedHavingTakenMemoryOnlyForWhatItHolds) {
         {WithBadHuffmanCodes(photo), "bad Huffman code"},
         {WithBadHuffmanCodes(progressive), "bad Huffman code"},
         {Bytes(photo.begin(), photo.end() - 2), "the file ends early"},
+        {ProgressiveWithADamagedScanMarker(), "extraneous bytes before marker 0xc4"},
         {Declaring(Fixture("arithmetic.jpg"), 2048, 2048), "arithmetic-coded"},
     };
     for (const auto& [file, message] : damaged) {
@@ -256,6 +265,12 @@ TEST(Images, ADamagedJpegIsRefusedHavingTakenMemoryOnlyForWhatItHolds) {
         // sanitizer's record of which bytes may be used takes an eighth of what is allocated.
         EXPECT_LT(growth, 8u << 20) << message;
     }
+}
+
+TEST(Images, PaddingAfterAJpegsLastScanIsNoDamage) {
+    Bytes padded = Fixture("photo.jpg");
+    padded.insert(padded.end() - 2, {0, 0, 0});
+    EXPECT_EQ(DecodeImage(padded), DecodeImage(Fixture("photo.jpg")));
 }
 
 TEST(Images, AJpegOfMoreScansThanAnyEncoderWritesIsRefusedBeforeItIsDecoded) {
