@@ -1,6 +1,7 @@
 #include "support/Process.h"
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -53,9 +54,14 @@ void Process::WaitForOutput(std::string_view text) {
 }
 
 double Process::ProcessorSeconds() const {
-    const std::string stat = engine::ReadTextFile(fmt::format("/proc/{}/stat", id_));
+    // Its size reads as 0, so it is read as a stream.
+    std::ifstream file(fmt::format("/proc/{}/stat", id_));
+    std::string stat;
+    std::getline(file, stat);
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) throw Error("the process {} has no stat", id_);
     // The name, in brackets, may hold spaces. User and system time are the 12th and 13th fields after it.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::istringstream fields(stat.substr(nameEnd + 1));
     std::string skipped;
     for (int field = 0; field < 11; ++field) fields >> skipped;
     long user = 0, system = 0;
