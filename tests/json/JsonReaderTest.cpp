@@ -42,6 +42,7 @@ TEST(JsonReader, GivesTokensWithTheirValues) {
         {"[\"raw\n\0zero\"]"s, "[ s:raw\n\0zero ]"s},
         {R"(["\ud83d\ude00","\ud83d\u0041","\ude00\ud83d"])", "[ s:😀 s:\uFFFDA s:\uFFFD\uFFFD ]"},
         {"[\"a\xFF\",\"\xE4\xB8\"]", "[ s:a\uFFFD s:\uFFFD\uFFFD ]"},
+        {"[1 /* \xFF */,'\xC0\\n\xF0\x9F'] // \xE4", "[ i1 s:\uFFFD\n\uFFFD\uFFFD ]"},
     };
     for (const auto& [text, tokens] : cases) EXPECT_EQ(Tokens(text), tokens) << text;
 }
@@ -157,6 +158,8 @@ TEST(JsonReader, NamesWhatItRefuses) {
         {"[tru]", character("]")},
         {"[/x]", character("x")},
         {"[中]", character("中")},
+        {"[\xFF]", character("\uFFFD")},
+        {"['\\\xE4\xB8']", character("\uFFFD")},
         {R"(["\x"])", character("x")},
         {R"(["\u12g4"])", character("g")},
         {R"(["\u+123"])", character("+")},
