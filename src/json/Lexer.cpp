@@ -347,8 +347,13 @@ bool Lexer::TakeStringFrom(char* start, char* read, std::string_view& content) {
     // behind `read`. The cursors are locals: a character stored could otherwise change the lexer's own.
     char* write = read;
     while (*read != quote) {
-        if (*read == '\\') {
-            if (!TakeEscape(read, write)) return false;
+        if (*read == '\\' && read[1] != 'u') {
+            const char meaning = kEscapeMeanings[static_cast<unsigned char>(read[1])];
+            if (!meaning) RefuseCharacter(read + 1);
+            *write++ = meaning;
+            read += 2;
+        } else if (*read == '\\') {
+            if (!TakeUnicodeEscape(read, write)) return false;
         } else if (static_cast<unsigned char>(*read) >= 0x80) {
             Repair(start, read, write);
         } else if (read == end_) {
@@ -381,15 +386,7 @@ void Lexer::Repair(char*& start, char*& read, char*& write) {
     end_ = text_.data() + text_.size() - kPadding;
 }
 
-bool Lexer::TakeEscape(char*& read, char*& write) {
-    if (read[1] != 'u') {
-        const char meaning = kEscapeMeanings[static_cast<unsigned char>(read[1])];
-        if (!meaning) RefuseCharacter(read + 1);
-        read += 2;
-        *write++ = meaning;
-        return true;
-    }
-
+bool Lexer::TakeUnicodeEscape(char*& read, char*& write) {
     char32_t character = 0;
     if (!TakeUnit(read, character)) return false;
     if (char* const second = read; IsHighSurrogate(character) && second[0] == '\\' && second[1] == 'u') {

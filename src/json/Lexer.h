@@ -79,9 +79,9 @@ private:
     void SkipDigits(Digits& digits);
     /// The rest of `TakeString` from where the content stops standing for itself.
     bool TakeStringFrom(char* start, char* read, std::string_view& content);
-    /// Moves `read` over the escape that it stands on, and puts what the escape stands for at `write`. False
-    /// if the input ends within it.
-    bool TakeEscape(char*& read, char*& write);
+    /// Moves `read` over the \\u escape that it stands on, or two for a pair of surrogates, and puts the
+    /// character at `write`. False if the input ends within it.
+    bool TakeUnicodeEscape(char*& read, char*& write);
     bool TakeUnit(char*& read, char32_t& unit);
     /// At the first malformed UTF-8, continues on a copy of the rest of the text in which it has become
     /// U+FFFD, with the string's content so far, from `start` to `write`, in front.
