@@ -32,7 +32,8 @@ public:
     }
     void Write(std::string_view text) {
         if (std::cmp_less(text.size(), limit_ - at_)) {
-            at_ = std::ranges::copy(text, at_).out;
+            // `std::ranges::copy` is compiled into a loop over the characters, this into one call of memmove.
+            at_ = std::copy(text.begin(), text.end(), at_);
         } else {
             WriteSlowly(text);
         }
