@@ -58,9 +58,9 @@ JsonRef NodeArena::MakeNode() {
 }
 
 void* NodeArena::Allocate(std::size_t size) {
+    if (size > SIZE_MAX - kBlockSize) throw std::bad_alloc();
     size = RoundUp(size);
     if (size <= kLargestSharedPiece) return Take(bodies_, size);
-    if (size > SIZE_MAX - kBlockSize) throw std::bad_alloc();
     return Block::Make(RoundUp(sizeof(Block)) + size, 1)->First();
 }
 
