@@ -41,8 +41,8 @@ std::shared_ptr<GameSettings> LoadGameSettings() {
 }
 
 /// Left to itself the allocator hands freed buffers straight back to the system, and the next transfer or
-/// picture pays a fault for each of their pages. More than 2 MiB free at the top of a heap still goes back, or
-/// a buffer read once, such as the hot code's image, would keep its pages for good.
+/// picture pays a fault for each of their pages. More than 2 MiB free at the top of a heap still goes back,
+/// or a buffer read once, such as the hot code's image, would keep its pages for good.
 void KeepFreedMemoryForReuse() {
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 2 << 20);

@@ -1,6 +1,7 @@
 #include "engine/media/Images.h"
 
 #include <array>
+#include <bitset>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -144,10 +145,21 @@ private:
     std::string failure_;
 };
 
+/// The markers of frame headers, for each way of coding; the others of that row stand for tables.
+bool IsJpegFrame(std::uint8_t code) {
+    constexpr std::uint8_t kFirst = 0xC0, kLast = 0xCF, kHuffmanTables = 0xC4, kReserved = 0xC8,
+                           kArithmeticTables = 0xCC;
+    return code >= kFirst && code <= kLast && code != kHuffmanTables && code != kReserved &&
+           code != kArithmeticTables;
+}
+
 /// What a walk over a JPEG file's segments finds without decoding any.
 struct JpegOutline {
     int scans = 0;
     bool ended = false;
+    /// Whether each component of the frame is in a scan of its first coefficients. libjpeg would take those
+    /// of a component left out for zeros.
+    bool everyComponentScanned = false;
 };
 
 /// Follows the markers from the start to the end marker. Past a segment, up to the next marker, lie its
@@ -156,6 +168,7 @@ JpegOutline OutlineJpeg(ByteView file) {
     constexpr std::uint8_t kMarker = 0xFF, kStuffed = 0x00, kTemporary = 0x01, kFirstRestart = 0xD0,
                            kLastRestart = 0xD7, kStartOfImage = 0xD8, kStartOfScan = 0xDA;
     JpegOutline outline;
+    std::bitset<256> framed, scanned;
     std::size_t at = 0;
     while (at < file.size()) {
         if (file[at++] != kMarker) continue;
@@ -170,9 +183,24 @@ JpegOutline OutlineJpeg(ByteView file) {
                                 (code >= kFirstRestart && code <= kLastRestart);
         if (standalone) continue;
         if (at + 2 > file.size()) break;
-        if (code == kStartOfScan) ++outline.scans;
-        at += static_cast<std::size_t>(file[at]) << 8 | file[at + 1];
+        const std::size_t length = static_cast<std::size_t>(file[at]) << 8 | file[at + 1];
+        const ByteView segment = file.subspan(at, std::min(length, file.size() - at));
+        if (IsJpegFrame(code) && segment.size() > 7) {
+            // The length, the precision, the height and the width, then three bytes for each component.
+            const std::size_t end = std::min<std::size_t>(segment.size(), 8 + 3 * segment[7]);
+            for (std::size_t component = 8; component < end; component += 3) framed.set(segment[component]);
+        }
+        if (code == kStartOfScan && segment.size() > 2) {
+            // The length, then two bytes for each component, then the first coefficient.
+            ++outline.scans;
+            const std::size_t count = segment[2], first = 3 + 2 * count;
+            if (first < segment.size() && segment[first] == 0) {
+                for (std::size_t i = 0; i < count; ++i) scanned.set(segment[3 + 2 * i]);
+            }
+        }
+        at += length;
     }
+    outline.everyComponentScanned = (framed & ~scanned).none();
     return outline;
 }
 
@@ -203,11 +231,14 @@ public:
     ~JpegReader() { jpeg_destroy_decompress(&info_); }
 
     Bitmap Decode(ByteView file) {
-        // Both are refused before the decoder takes memory for the coefficients of a progressive file, which
-        // it would otherwise fill, scan by scan, until it found out.
+        // These are refused before the decoder takes memory for the coefficients of a progressive file, which
+        // it would fill scan by scan before it found out, if it ever did.
         const JpegOutline outline = OutlineJpeg(file);
         if (!outline.ended) throw FormatError("not an image: the file ends early");
         if (outline.scans > kMostScans) throw FormatError("not an image: {}", TooManyScans());
+        if (!outline.everyComponentScanned) {
+            throw FormatError("not an image: a component of it is in no scan");
+        }
         Run([&] {
             jpeg_create_decompress(&info_);
             info_.mem->max_memory_to_use = MostDecoderMemory();

@@ -39,11 +39,23 @@ Bytes Declaring(Bytes file, std::uint32_t width, std::uint32_t height) {
     return file;
 }
 
+/// Where the last scan of a file of several begins, with the table that comes before it.
+Bytes::const_iterator LastScan(const Bytes& file) {
+    return std::ranges::find_end(file, Bytes{0xFF, 0xC4}).begin();
+}
+
+/// A JPEG file of several scans without its last one, which is all there is of one of its components.
+Bytes WithoutItsLastScan(const Bytes& file) {
+    Bytes shorter(file.begin(), LastScan(file));
+    shorter.insert(shorter.end(), file.end() - 2, file.end());
+    return shorter;
+}
+
 /// progressive.jpg, whose last scan, with the table before it, is repeated until the file has that many.
 Bytes ProgressiveWithScans(int scans) {
     const Bytes file = Fixture("progressive.jpg");
     const auto end = file.end() - 2;
-    const Bytes last(std::ranges::find_end(file, Bytes{0xFF, 0xC4}).begin(), end);
+    const Bytes last(LastScan(file), end);
     Bytes longer(file.begin(), end);
     for (int scan = 4; scan < scans; ++scan) longer.insert(longer.end(), last.begin(), last.end());
     longer.insert(longer.end(), end, file.end());
@@ -195,7 +207,8 @@ TEST(Images, PngKeepsEveryPixel) {
 
 // Each of these is red above blue.
 TEST(Images, OtherPixelFormatsComeOutUprightAsRgba) {
-    for (const char* name : {"palette.png", "deep.png", "photo.jpg", "progressive.jpg"}) {
+    for (const char* name :
+         {"palette.png", "deep.png", "photo.jpg", "progressive.jpg", "separate-scans.jpg"}) {
         SCOPED_TRACE(name);
         const Bitmap picture = DecodeImage(Fixture(name));
         ASSERT_EQ(picture.Width(), 5);
@@ -256,6 +269,7 @@ TEST(Images, ADamagedJpegIsRefusedHavingTakenMemoryOnlyForWhatItHolds) {
         {WithBadHuffmanCodes(progressive), "bad Huffman code"},
         {Bytes(photo.begin(), photo.end() - 2), "the file ends early"},
         {ProgressiveWithADamagedScanMarker(), "extraneous bytes before marker 0xc4"},
+        {WithoutItsLastScan(Fixture("separate-scans.jpg")), "a component of it is in no scan"},
         {Declaring(Fixture("arithmetic.jpg"), 2048, 2048), "arithmetic-coded"},
     };
     for (const auto& [file, message] : damaged) {
