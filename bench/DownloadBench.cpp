@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 
+#include "DownloadFloor.h"
 #include "Harness.h"
 #include "engine/base/Hash.h"
 #include "engine/packages/DownloadCache.h"
@@ -20,6 +21,8 @@ using namespace engine;
 
 constexpr std::size_t kFileSize = 256 << 10;
 constexpr Seconds kTimeout{60};
+/// As many as the thread pool has at most, which writes and hashes our downloads.
+constexpr int kHashThreads = 4;
 
 /// Version "N" of N bundles of noise, put on the server by hand, since packing them would take longer than
 /// the benchmark. Each begins with its number, so that no two are the same, and those of a smaller version
@@ -43,28 +46,32 @@ Manifest PublishNoise(const test::Publisher& publisher, int fileCount) {
     return manifest;
 }
 
+/// Whether the folder holds every bundle of the version, each with the bytes that the manifest names.
 bool HoldsAll(const Path& folder, const Manifest& manifest) {
     return std::ranges::all_of(manifest.Bundles(), [&](const BundleInfo& bundle) {
         const Path file = folder / bundle.FileName();
-        return IsFile(file) && std::cmp_equal(file_size(file), bundle.size);
+        return IsFile(file) && ToHex(Hash(HashKind::Sha256, ReadFile(file))) == bundle.hash;
     });
 }
 
-/// Fetches every file of the version into an empty cache, and the same files with curl into a folder.
-void CompareWithCurl(std::string_view name, test::TestGame& game, Package& package, const Manifest& manifest,
-                     const std::string& serverUrl, Seconds budget) {
-    const int fileCount = static_cast<int>(manifest.Bundles().size());
-    const Contender ours{
+/// Fetches every file of the version into an empty cache.
+Contender Ours(test::TestGame& game, Package& package, const Manifest& manifest,
+               const std::string& serverUrl) {
+    return {
         .run = [&] { game.Await(package.CreateDownloader({}).run({})); },
         .prepare =
-            [&] {
+            [&, fileCount = std::ssize(manifest.Bundles())] {
                 ClearDownloadCache();
                 game.Await(package.Initialize(test::HostAt(serverUrl)));
                 game.Await(package.UpdateManifest(manifest.Version(), true, kTimeout));
                 Require(package.CreateDownloader({}).fileCount == fileCount, "every file is still to fetch");
             },
     };
+}
 
+/// Ours against the same files fetched with curl into a folder.
+void CompareWithCurl(std::string_view name, test::TestGame& game, Package& package, const Manifest& manifest,
+                     const std::string& serverUrl, Seconds budget) {
     const test::TemporaryFolder folder;
     std::string urls;
     for (const BundleInfo& bundle : manifest.Bundles()) {
@@ -81,9 +88,31 @@ void CompareWithCurl(std::string_view name, test::TestGame& game, Package& packa
         .prepare = [&] { RemoveFolder(folder / "files"); },
     };
 
-    Compare(name, ours, "curl", curl, budget);
+    Compare(name, Ours(game, package, manifest, serverUrl), "curl", curl, budget);
     Require(HoldsAll(DownloadCacheFolder() / package.Name(), manifest), "the cache holds every bundle");
     Require(HoldsAll(folder / "files", manifest), "curl has fetched every bundle");
+}
+
+/// Ours against the least that a correct update does with the same files, over as many connections and with
+/// as many threads to hash on.
+void CompareWithFloor(std::string_view name, test::TestGame& game, Package& package, const Manifest& manifest,
+                      const std::string& serverUrl, Seconds budget) {
+    const test::TemporaryFolder folder;
+    std::vector<FloorFile> files;
+    for (const BundleInfo& bundle : manifest.Bundles()) {
+        files.push_back({.url = fmt::format("{}/{}", serverUrl, bundle.FileName()),
+                         .name = bundle.FileName(),
+                         .size = static_cast<std::size_t>(bundle.size),
+                         .sha256 = bundle.hash});
+    }
+    const Contender floor{
+        .run = [&] { FetchChecked(files, folder / "files", DownloadOptions{}.filesAtOnce, kHashThreads); },
+        .prepare = [&] { RemoveFolder(folder / "files"); },
+    };
+
+    Compare(name, Ours(game, package, manifest, serverUrl), "libcurl", floor, budget);
+    Require(HoldsAll(DownloadCacheFolder() / package.Name(), manifest), "the cache holds every bundle");
+    Require(HoldsAll(folder / "files", manifest), "libcurl has fetched every bundle");
 }
 
 }  // namespace
@@ -100,6 +129,8 @@ void Run() {
     Package& package = Packages::Create(test::Publisher::kPackage);
     CompareWithCurl("download.many", game, package, few, nginx.Url(), Seconds(10));
     CompareWithCurl("download.many.5000", game, package, many, nginx.Url(), Seconds(10));
+    CompareWithFloor("download.floor", game, package, few, nginx.Url(), Seconds(10));
+    CompareWithFloor("download.floor.5000", game, package, many, nginx.Url(), Seconds(10));
 }
 
 }  // namespace overture::bench
