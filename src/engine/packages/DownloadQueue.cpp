@@ -1,6 +1,8 @@
 #include "engine/packages/DownloadQueue.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -64,6 +66,7 @@ public:
     void OnEnd(const TransferOutcome& outcome) override {
         WriteGathered();
         if (outcome.end == TransferEnd::Refused && !headAccepted_) ++attempt_.wrongAnswers;
+        if (outcome.IsComplete() && !Failure()) queue_->Received(attempt_);
         writes_.Post([self = shared_from_this(), outcome] { self->Conclude(outcome); });
     }
 
@@ -151,11 +154,22 @@ Task<> DownloadQueue::Run(std::shared_ptr<BundleCache> cache, std::vector<Downlo
 
 DownloadQueue::DownloadQueue(std::shared_ptr<BundleCache> cache, std::vector<DownloadJob> jobs,
                              DownloadOptions options)
-    : cache_(std::move(cache)), jobs_(std::move(jobs)), options_(options) {
+    : cache_(std::move(cache)),
+      jobs_(std::move(jobs)),
+      options_(options),
+      twins_(jobs_.size()),
+      isTwin_(jobs_.size()) {
     status_.progress.totalFiles = static_cast<std::int32_t>(jobs_.size());
-    for (const DownloadJob& job : jobs_) {
-        status_.progress.totalBytes += job.BytesToFetch();
-        reached_.push_back(job.resumePoint);
+    std::unordered_map<std::string_view, std::size_t> firstByHash;
+    for (std::size_t job = 0; job < jobs_.size(); ++job) {
+        status_.progress.totalBytes += jobs_[job].BytesToFetch();
+        reached_.push_back(jobs_[job].resumePoint);
+        // Two transfers into the same file would only stand in each other's way.
+        const auto [first, isFirst] = firstByHash.try_emplace(jobs_[job].bundle->hash, job);
+        if (!isFirst) {
+            twins_[first->second].push_back(job);
+            isTwin_[job] = true;
+        }
     }
 }
 
@@ -165,23 +179,45 @@ DownloadQueue::Status DownloadQueue::Look() const {
 }
 
 void DownloadQueue::FillSlots() {
-    while (const std::optional<std::size_t> job = TakeJob()) {
+    while (std::optional<Attempt> attempt = TakeAttempt()) {
         // A run that went before this one may have fetched it meanwhile.
-        if (cache_->Has(*jobs_[*job].bundle)) {
-            Count(*job);
+        if (attempt->number == 0 && cache_->Has(*jobs_[attempt->job].bundle)) {
+            {
+                const std::scoped_lock lock(mutex_);
+                --receiving_;
+            }
+            Succeed(attempt->job);
         } else {
-            Begin({.job = *job});
+            Begin(*attempt);
         }
     }
 }
 
-std::optional<std::size_t> DownloadQueue::TakeJob() {
+std::optional<DownloadQueue::Attempt> DownloadQueue::TakeAttempt() {
     const std::scoped_lock lock(mutex_);
-    if (status_.failure || nextJob_ == jobs_.size() || status_.activeJobs >= options_.filesAtOnce) {
-        return std::nullopt;
+    if (status_.failure || receiving_ >= options_.filesAtOnce) return std::nullopt;
+    if (!retries_.empty()) {
+        Attempt attempt = retries_.front();
+        retries_.pop_front();
+        attempt.receiving = true;
+        ++receiving_;
+        return attempt;
     }
+    while (nextJob_ < jobs_.size() && isTwin_[nextJob_]) ++nextJob_;
+    if (nextJob_ == jobs_.size() || status_.activeJobs >= 2 * options_.filesAtOnce) return std::nullopt;
     ++status_.activeJobs;
-    return nextJob_++;
+    ++receiving_;
+    return Attempt{.job = nextJob_++};
+}
+
+void DownloadQueue::Received(Attempt& attempt) {
+    attempt.receiving = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        --receiving_;
+    }
+    // The next file is opened there, which must not hold up the transfers.
+    ThreadPool::Post([self = shared_from_this()] { self->FillSlots(); });
 }
 
 void DownloadQueue::Begin(Attempt attempt) {
@@ -226,7 +262,7 @@ void DownloadQueue::Advance(std::size_t job, std::int64_t size) {
 
 void DownloadQueue::End(Attempt attempt, const std::optional<std::string>& error) {
     if (!error) {
-        Count(attempt.job);
+        Succeed(attempt.job);
         FillSlots();
         return;
     }
@@ -234,16 +270,34 @@ void DownloadQueue::End(Attempt attempt, const std::optional<std::string>& error
     std::unique_lock lock(mutex_);
     transfers_.erase(attempt.job);
     if (!status_.failure && attempt.number < options_.retries) {
-        lock.unlock();
         ++attempt.number;
-        Begin(attempt);
+        if (attempt.receiving) {
+            lock.unlock();
+            Begin(attempt);
+        } else {
+            // Its place has gone to another file while this one was checked.
+            retries_.push_back(attempt);
+            lock.unlock();
+            FillSlots();
+        }
         return;
     }
 
     --status_.activeJobs;
+    if (attempt.receiving) --receiving_;
     if (status_.failure) return;
     status_.failure = Failure{jobs_[attempt.job].bundle->FileName(), *error};
+    status_.activeJobs -= static_cast<int>(retries_.size());
+    retries_.clear();
     for (const auto& [job, transfer] : transfers_) HttpClient::Cancel(transfer);
+}
+
+void DownloadQueue::Succeed(std::size_t job) {
+    for (const std::size_t twin : twins_[job]) Count(twin);
+    Count(job);
+    const std::scoped_lock lock(mutex_);
+    transfers_.erase(job);
+    --status_.activeJobs;
 }
 
 Bytes DownloadQueue::TakeBuffer() {
@@ -268,9 +322,7 @@ void DownloadQueue::KeepBuffer(Bytes buffer) {
 void DownloadQueue::Count(std::size_t job) {
     Advance(job, jobs_[job].bundle->size);
     const std::scoped_lock lock(mutex_);
-    transfers_.erase(job);
     ++status_.progress.doneFiles;
-    --status_.activeJobs;
 }
 
 }  // namespace overture::engine

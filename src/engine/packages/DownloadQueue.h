@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,9 +27,13 @@ struct DownloadJob {
 };
 
 /// Fetches bundles into the cache, so many at a time, until all are there or one has failed all its tries.
+/// Jobs of the same bundle fetch it once.
 ///
-/// Each transfer is started by the end of another, on the thread pool once the file of the one that ended is
-/// checked. The main thread only looks on, so the frame rate has no bearing on the speed.
+/// Each transfer is started on the thread pool by the end of another: as soon as the answer of the one that
+/// ended has arrived whole, so that the connection is not idle while its file is written and checked. No more
+/// than twice as many files are begun and not yet checked as are fetched at once, which bounds the memory. A
+/// try that fails keeps its place for the next. The main thread only looks on, so the frame rate has no
+/// bearing on the speed.
 class DownloadQueue : public std::enable_shared_from_this<DownloadQueue> {
 public:
     /// Main thread only. Ends as `Downloader::run` does, and only once no transfer is left.
@@ -46,6 +51,8 @@ private:
         int number = 0;
         /// How many of the job's tries so far were answered with an error, or with another file or range.
         int wrongAnswers = 0;
+        /// While its answer arrives, it holds one of the places of the files fetched at once.
+        bool receiving = true;
     };
     struct Failure {
         std::string fileName, error;
@@ -60,12 +67,16 @@ private:
     Status Look() const;
 
     void FillSlots();
-    std::optional<std::size_t> TakeJob();
+    std::optional<Attempt> TakeAttempt();
+    /// Frees the place of an attempt whose answer has arrived whole, for the next.
+    void Received(Attempt& attempt);
     void Begin(Attempt attempt);
     void Send(Attempt attempt, std::int64_t resumePoint);
     bool GivesUpOnRanges(Attempt attempt) const;
     void Advance(std::size_t job, std::int64_t size);
     void End(Attempt attempt, const std::optional<std::string>& error);
+    /// Counts the job and the others of its bundle as done.
+    void Succeed(std::size_t job);
     void Count(std::size_t job);
     /// A buffer for a piece to write, empty and with room for a whole one.
     Bytes TakeBuffer();
@@ -83,6 +94,13 @@ private:
     std::vector<std::int64_t> reached_;
     /// By job.
     std::map<std::size_t, TransferId> transfers_;
+    /// The attempts whose answers are arriving.
+    int receiving_ = 0;
+    /// Tries again of files that have failed their check, to begin before any new job.
+    std::deque<Attempt> retries_;
+    /// By job: the later jobs of the same bundle, which that job fetches for them, and whether a job is one.
+    std::vector<std::vector<std::size_t>> twins_;
+    std::vector<bool> isTwin_;
     /// The buffers of written pieces, no more than were ever in use at once.
     std::vector<Bytes> spareBuffers_;
 };

@@ -191,6 +191,30 @@ TEST_F(Downloads, ReportProgressBeyondFourGibibytes) {
     EXPECT_EQ(last, (DownloadProgress{5000, 5000, 5000 * bundle.size, 5000 * bundle.size}));
 }
 
+TEST_F(Downloads, JobsOfTheSameBundleFetchItOnce) {
+    PublishOne();
+    const DownloadJob job{std::make_shared<BundleInfo>(bundle), {server.Url(path)}};
+    game.Await(DownloadQueue::Run(std::make_shared<BundleCache>(Cache()), std::vector(30, job), {}, Watch()));
+    EXPECT_EQ(last, (DownloadProgress{30, 30, 30 * bundle.size, 30 * bundle.size}));
+    EXPECT_EQ(server.RequestCount(), 1);
+    EXPECT_THAT(game.Logged().Errors(), IsEmpty());
+}
+
+TEST_F(Downloads, AFileThatFailsItsCheckIsFetchedAgainAfterOthersHaveTakenItsPlace) {
+    PublishMany(6);
+    server.Misbehave("/", {.corruptAt = 1000});
+    EXPECT_THAT([&] { Download({.filesAtOnce = 2, .retries = 1}); }, Fails<IoError>("hash"));
+    EXPECT_THAT(FilesIn(Cache()), Each(EndsWith(".partial")));
+
+    server.Behave();
+    server.ForgetRequests();
+    server.Misbehave("/", {.corruptAt = 1000}, 3);
+    Download({.filesAtOnce = 2}, Watch());
+    EXPECT_EQ(server.RequestCount(), 6 + 3);
+    EXPECT_EQ(last.doneFiles, 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Read(fmt::format("{}.bytes", i)), Noise(2000, i));
+}
+
 TEST_F(Downloads, TheApplicationMayEndInTheMiddleAndKeepsWhatHasArrived) {
     PublishMany(4);
     server.Misbehave("/", {.stallAt = 100});
