@@ -60,14 +60,17 @@ public:
         received_ += std::ssize(piece);
         // The file refuses what goes past its size, and the next piece then aborts the transfer.
         queue_->Advance(attempt_.job, std::min(received_, size));
-        if (gathered_.size() >= kWritePiece || received_ >= size) WriteGathered();
+        if (gathered_.size() >= kWritePiece) WriteGathered();
     }
 
     void OnEnd(const TransferOutcome& outcome) override {
-        WriteGathered();
         if (outcome.end == TransferEnd::Refused && !headAccepted_) ++attempt_.wrongAnswers;
         if (outcome.IsComplete() && !Failure()) queue_->Received(attempt_);
-        writes_.Post([self = shared_from_this(), outcome] { self->Conclude(outcome); });
+        // The last piece goes with the conclusion, which saves each file a turn at the pool.
+        writes_.Post([self = shared_from_this(), piece = std::exchange(gathered_, {}), outcome]() mutable {
+            if (!piece.empty()) self->Write(std::move(piece));
+            self->Conclude(outcome);
+        });
     }
 
 private:
