@@ -1,6 +1,7 @@
 #include "console/CDebug.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <utility>
 
@@ -22,7 +23,8 @@ int FramesToSkip(const CDebugSettings& settings, int skipLine) {
 
 }  // namespace
 
-/// A record in the making. It borrows the shared builder and the memory of the record before it.
+/// A record in the making. It borrows the shared builder, and the memory of the last record made at its
+/// depth.
 ///
 /// Making a record can log: the registry reports, a rotation calls handlers. The draft of such a message
 /// sets the interrupted text aside and puts it back, so that each becomes a record of its own.
@@ -30,34 +32,39 @@ class CDebug::Draft {
 public:
     Draft() {
         if (!engine::IsMainThread()) throw InvalidOperationError("[CDebug] called off the main thread");
+        record_ = &RecordAt(depth_);
         if (depth_++ > 0) interruptedText_.swap(LogWriterFactory::strackBuilder_);
-        record_ = std::move(spare_);
     }
 
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
 
     ~Draft() {
-        spare_ = std::move(record_);
         if (--depth_ > 0) interruptedText_.swap(LogWriterFactory::strackBuilder_);
     }
 
     /// Writes `builtText`, or without one the bare message.
     void Write(std::string_view msg, const std::string* builtText, LogLevel level, const Context& context,
                std::int32_t subSystem) {
-        record_.msg = builtText ? std::string_view() : msg;
-        record_.msgSb = builtText;
-        record_.stackTrackStartIndex = static_cast<std::int32_t>(engine::Utf16Length(msg));
+        record_->msg = builtText ? std::string_view() : msg;
+        record_->msgSb = builtText;
+        record_->stackTrackStartIndex = static_cast<std::int32_t>(engine::Utf16Length(msg));
         const std::int32_t instanceId = context ? context->InstanceId() : 0;
-        LogWriterFactory::FillLogWriter(record_, level, instanceId, subSystem);
-        ManagedLogFile::WriteLog(record_);
+        LogWriterFactory::FillLogWriter(*record_, level, instanceId, subSystem);
+        ManagedLogFile::WriteLog(*record_);
     }
 
 private:
-    static inline int depth_ = 0;
-    static inline LogWriter spare_;
+    static LogWriter& RecordAt(std::size_t depth) {
+        // Never destroyed, since the destructors of statics may log; a deque, since records stay in place.
+        static auto& records = *new std::deque<LogWriter>;
+        if (depth == records.size()) records.emplace_back();
+        return records[depth];
+    }
 
-    LogWriter record_;
+    static inline std::size_t depth_ = 0;
+
+    LogWriter* record_ = nullptr;
     std::string interruptedText_;
 };
 
