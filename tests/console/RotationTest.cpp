@@ -272,15 +272,21 @@ protected:
 
     static std::string Text(int writer, int number) { return fmt::format("{}.{}", writer, number); }
 
+    /// Returns whether the turn came within a minute.
+    static bool WaitFor(const Progress& progress, std::size_t turn) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (progress.turn < static_cast<int>(turn)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        return true;
+    }
+
     /// Writes in its turns, and lives until the last one is over.
     [[noreturn]] static void TakeTurns(int writer, const std::vector<Turn>& turns, Progress& progress) {
-        const auto waitFor = [&](std::size_t turn) {
-            while (progress.turn != static_cast<int>(turn))
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-        };
         for (std::size_t turn = 0; turn < turns.size(); ++turn) {
             if (turns[turn].writer != writer) continue;
-            waitFor(turn);
+            if (!WaitFor(progress, turn)) _exit(1);
             if (turns[turn].records == Turn::kDies) raise(SIGKILL);
             for (int i = 0; i < turns[turn].records; ++i) {
                 CDebug::Log(Text(writer, progress.returned[writer]));
@@ -288,7 +294,7 @@ protected:
             }
             ++progress.turn;
         }
-        waitFor(turns.size());
+        WaitFor(progress, turns.size());
         _exit(0);
     }
 };
@@ -309,9 +315,8 @@ TEST_P(SharedRotation, LosesNoRecordOfALiveWriter) {
     // A writer's death ends its turn once the kernel has seen it.
     for (std::size_t turn = 0; turn < GetParam().turns.size(); ++turn) {
         const Turn& step = GetParam().turns[turn];
-        while (progress.turn != static_cast<int>(turn))
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
         if (step.records != Turn::kDies) continue;
+        ASSERT_TRUE(WaitFor(progress, turn)) << "turn " << turn;
         waitpid(std::exchange(writers[step.writer], 0), nullptr, 0);
         ++progress.turn;
     }
