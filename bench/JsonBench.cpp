@@ -88,6 +88,50 @@ Contender Writing(const JsonRef& tree, std::function<void()> between = {}) {
     }};
 }
 
+/// What keeping a text costs: a new tree from `make`, written once to be kept, against the same tree written
+/// into a writer of the caller's.
+void CompareKeeping(std::string_view name, const std::function<JsonRef()>& make) {
+    JsonRef tree;
+    const auto makeTree = [&] {
+        tree = nullptr;
+        tree = make();
+    };
+    const Contender writeToKeep{[&] { benchmark::DoNotOptimize(tree->ToJson()); }, makeTree};
+    const Contender writeInto{[&] {
+                                  JsonWriter writer;
+                                  tree->ToJson(writer);
+                                  benchmark::DoNotOptimize(writer.TakeText());
+                              },
+                              makeTree};
+    Compare(name, writeToKeep, "writer", writeInto);
+}
+
+/// The same tree made as code makes one, a node at a time, so that its nodes stand apart in no order.
+JsonRef MadeNodeByNode(const JsonRef& node) {
+    if (!node) return nullptr;
+    switch (node->GetJsonType()) {
+        case JsonType::None: return JsonRef::New();
+        case JsonType::Object: {
+            JsonRef made = JsonRef::New();
+            made->SetJsonType(JsonType::Object);
+            for (const auto& [key, value] : node->Members()) made->Set(key.View(), MadeNodeByNode(value));
+            return made;
+        }
+        case JsonType::Array: {
+            JsonRef made = JsonRef::New();
+            made->SetJsonType(JsonType::Array);
+            for (const JsonRef& element : node->Elements()) made->Add(MadeNodeByNode(element));
+            return made;
+        }
+        case JsonType::String: return std::string(node->GetString());
+        case JsonType::Int: return node->GetInt();
+        case JsonType::Long: return node->GetLong();
+        case JsonType::Double: return node->GetDouble();
+        case JsonType::Boolean: return node->GetBoolean();
+    }
+    return nullptr;
+}
+
 /// The result is made and destroyed within the timed run.
 Contender Making(auto function) {
     return {[function] { benchmark::DoNotOptimize(function()); }};
@@ -137,25 +181,11 @@ void Run() {
     Compare("json.write.nlohmann", Making([&] { return mapper.ToJson(stages); }), "nlohmann",
             Making([&] { return Reference(stages).dump(); }));
 
-    // What keeping the text costs: a tree just read, written once to be kept, against the same tree written
-    // into a writer of the caller's.
     const std::string part = text.substr(0, text.find(",{", 4'000'000)) + "]";
-    JsonRef fresh;
-    const auto readFresh = [&] {
-        fresh = nullptr;
-        fresh = mapper.ToObject(part);
-    };
-    const Contender writeToKeep{[&] { benchmark::DoNotOptimize(fresh->ToJson()); }, readFresh};
-    const Contender writeInto{[&] {
-                                  JsonWriter writer;
-                                  fresh->ToJson(writer);
-                                  benchmark::DoNotOptimize(writer.TakeText());
-                              },
-                              readFresh};
-    Compare("json.cached.first", writeToKeep, "writer", writeInto);
-    fresh = nullptr;
-
     const JsonRef tree = mapper.ToObject(part);
+    CompareKeeping("json.cached.first", [&] { return mapper.ToObject(part); });
+    CompareKeeping("json.cached.built", [&] { return MadeNodeByNode(tree); });
+
     const JsonRef other = mapper.ToObject("{'count':0}");
     other->ToJson();
     int count = 0;
