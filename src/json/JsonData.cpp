@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 
@@ -55,7 +57,7 @@ struct JsonData::WrittenNodes {
 
     /// Orders the runs for `Holds`, joining those that meet; a node written twice is in two of them.
     void Seal() {
-        std::ranges::sort(runs, {}, &Run::first);
+        SortRuns();
         std::size_t kept = 0;
         for (const Run& run : runs) {
             if (kept > 0 && run.first <= runs[kept - 1].end) {
@@ -65,6 +67,29 @@ struct JsonData::WrittenNodes {
             }
         }
         runs.resize(kept);
+    }
+
+    /// A tree made node by node has a run for each node, in no order, too many for a comparison sort to cost
+    /// little beside the writing. So many runs are sorted by their addresses a digit at a time, from the
+    /// lowest bit in which they differ.
+    void SortRuns() {
+        constexpr std::size_t kFewRuns = 256;
+        constexpr int kDigitBits = 11;
+        constexpr std::uintptr_t kDigit = (std::uintptr_t{1} << kDigitBits) - 1;
+        if (runs.size() <= kFewRuns) {
+            std::ranges::sort(runs, {}, &Run::first);
+            return;
+        }
+        std::uintptr_t differing = 0;
+        for (const Run& run : runs) differing |= run.first ^ runs.front().first;
+        std::vector<Run> sorted(runs.size());
+        for (int shift = std::countr_zero(differing); shift < 64 && differing >> shift; shift += kDigitBits) {
+            std::array<std::size_t, kDigit + 2> starts{};
+            for (const Run& run : runs) ++starts[((run.first >> shift) & kDigit) + 1];
+            std::partial_sum(starts.begin(), starts.end(), starts.begin());
+            for (const Run& run : runs) sorted[starts[(run.first >> shift) & kDigit]++] = run;
+            runs.swap(sorted);
+        }
     }
 
     /// Once sealed. Live nodes do not overlap, and the nodes of a text that is still kept all live, so a

@@ -242,6 +242,31 @@ TEST(JsonData, KeepsItsTextWhileOnlyOtherTreesChange) {
     EXPECT_EQ(pair[0]->ToJson(), "[5]");
 }
 
+// A tree made node by node has its nodes all over the heap, among those of others.
+TEST(JsonData, TextOfATreeMadeNodeByNodeFollowsEachOfItsNodes) {
+    constexpr int kCount = 300;
+    const JsonRef list = JsonRef::New(), others = JsonRef::New();
+    std::string written = "[";
+    for (int i = 0; i < kCount; ++i) {
+        list->Add(JsonRef::New());
+        others->Add(i);
+        written += fmt::format("{}{}", i ? "," : "", i);
+    }
+    written += "]";
+
+    JsonText text = list->ToJson();
+    for (int i = 0; i < kCount; ++i) {
+        others->ToJson();
+        for (const JsonRef& other : others->Elements()) other->SetInt(-i);
+        ASSERT_EQ(list->ToJson().View().data(), text.View().data());
+        list[i]->SetInt(i);
+        const JsonText changed = list->ToJson();
+        ASSERT_NE(changed, text) << "after setting element " << i;
+        text = changed;
+    }
+    EXPECT_EQ(text, written);
+}
+
 // However a caller holds the text, it stays as it was written, whatever becomes of the tree after.
 TEST(JsonData, AGivenTextOutlivesEveryLaterChangeOfItsTree) {
     constexpr std::string_view kWritten = R"({"a":[1,{"b":2}],"s":[]})";
