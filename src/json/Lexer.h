@@ -79,8 +79,8 @@ private:
     void SkipDigits(Digits& digits);
     /// The rest of `TakeString` from where the content stops standing for itself.
     bool TakeStringFrom(char* start, char* read, std::string_view& content);
-    /// Moves `read` over the \\u escape that it stands on, or two for a pair of surrogates, and puts the
-    /// character at `write`. False if the input ends within it.
+    /// Moves `read` over the escape of a 16-bit unit that it stands on, or two for a pair of surrogates, and
+    /// puts the character at `write`. False if the input ends within it.
     bool TakeUnicodeEscape(char*& read, char*& write);
     bool TakeUnit(char*& read, char32_t& unit);
     /// At the first malformed UTF-8, continues on a copy of the rest of the text in which it has become
