@@ -1,23 +1,17 @@
 #include "console/LogFilePathConfig.h"
 
-#include <cstdio>
-#include <filesystem>
-
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/SetAside.h"
 
 namespace overture {
 namespace {
 
-void SetAsideUnlessFolder(const Path& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    // A link to a folder serves as one.
-    if (!fs::exists(fs::symlink_status(path, error)) || fs::is_directory(fs::status(path, error))) return;
-    const Path aside = path.native() + ".damaged";
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
-        engine::Log::Error("[LogFilePathConfig] {} is no folder, and is set aside as {}", path.native(),
-                           aside.native());
-    } else {
+/// The log must go on whatever stands in its way, so what cannot be set aside is removed.
+void ClearTheWayForFolder(const Path& path) {
+    try {
+        engine::SetAsideUnlessFolder(path, "[LogFilePathConfig]");
+    } catch (const engine::IoError&) {
         engine::RemoveFile(path);
         engine::Log::Error("[LogFilePathConfig] {} is no folder, and is removed", path.native());
     }
@@ -27,10 +21,10 @@ void SetAsideUnlessFolder(const Path& path) {
 
 void LogFilePathConfig::CreateFolder(const Path& folder) {
     Path path = root();
-    SetAsideUnlessFolder(path);
+    ClearTheWayForFolder(path);
     for (const Path& name : folder.lexically_relative(path)) {
         if (name == "..") break;  // Outside the log root, which is not the log's to mend.
-        SetAsideUnlessFolder(path /= name);
+        ClearTheWayForFolder(path /= name);
     }
     engine::CreateFolder(folder);
 }

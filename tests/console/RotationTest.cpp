@@ -151,9 +151,10 @@ TEST_P(DamagedLogFolder, IsSetAsideAndTheRecordIsWritten) {
     CDebug::Log("first");
     CDebug::Log("second");
     EXPECT_THAT(TextsOf(*ManagedLogFile::Current()), ElementsAre("first", "second"));
-    EXPECT_THAT(log.Errors(),
-                ElementsAre(testing::AllOf(testing::HasSubstr(damage.native() + " is no folder"),
-                                           testing::HasSubstr(damage.native() + ".damaged"))));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(log.Count(fmt::format("{} is set aside as {}.damaged, since a folder belongs there",
+                                    damage.native(), damage.filename().native())),
+              1);
     const Path aside = damage.native() + ".damaged";
     if (GetParam().isLink) {
         EXPECT_EQ(std::filesystem::read_symlink(aside), "nowhere");

@@ -93,7 +93,7 @@ TEST_F(Player, AStepLeftAtTheQuitFailsAndShowsWhatWasVisible) {
 TEST_F(Player, StartsWithAFileWhereItsLogBelongs) {
     engine::ReplaceFile(folder_ / "data/Tessavane", "not a folder");
     EXPECT_THAT(Play({"wait Content version 1", "quit"}),
-                HasSubstr("Tessavane is no folder, and is set aside as"));
+                HasSubstr("Tessavane is set aside as Tessavane.damaged"));
     EXPECT_EQ(engine::ReadTextFile(folder_ / "data/Tessavane.damaged"), "not a folder");
     EXPECT_TRUE(engine::IsFile(folder_ / "data/Tessavane/0.1.5/0/_Indexer_"));
 }

@@ -13,7 +13,7 @@
 #include "engine/base/FolderListing.h"
 #include "engine/base/Hash.h"
 #include "engine/base/Log.h"
-#include "engine/packages/SetAside.h"
+#include "engine/base/SetAside.h"
 #include "engine/task/ThreadPool.h"
 
 namespace overture::engine {
@@ -41,13 +41,13 @@ bool IsNamedByItsHash(const Path& file) {
 }  // namespace
 
 Task<> BundleCache::CheckAll() {
-    SetAsideUnlessFolder(folder_);
+    SetAsideUnlessFolder(folder_, "[Packages]");
     std::vector<Path> entries = ListFolders(folder_, SearchOption::TopDirectoryOnly);
     std::ranges::move(ListFiles(folder_, SearchOption::TopDirectoryOnly), std::back_inserter(entries));
 
     std::vector<Task<>> checks;
     for (const Path& entry : entries) {
-        if (!IsNamedAsOurs(entry) || SetAsideUnlessFile(entry)) continue;
+        if (!IsNamedAsOurs(entry) || SetAsideUnlessFile(entry, "[Packages]")) continue;
         if (entry.extension() != BundleInfo::kExtension) continue;
         checks.push_back(ThreadPool::Run([self = shared_from_this(), entry] { self->Check(entry); }));
     }

@@ -5,10 +5,10 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/SetAside.h"
 #include "engine/packages/DownloadCache.h"
 #include "engine/packages/FetchText.h"
 #include "engine/packages/PackageLayout.h"
-#include "engine/packages/SetAside.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/task/ThreadPool.h"
 
@@ -41,7 +41,7 @@ HostStore::HostStore(const std::string& package, HostMode mode)
 }
 
 Task<> HostStore::Open() {
-    SetAsideUnlessFolder(DownloadCacheFolder());
+    SetAsideUnlessFolder(DownloadCacheFolder(), "[Packages]");
     co_await cache_->CheckAll();
     if (std::optional<std::string> saved = cache_->SavedManifest()) {
         try {

@@ -5,8 +5,8 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Hash.h"
+#include "engine/base/SetAside.h"
 #include "engine/packages/PackageLayout.h"
-#include "engine/packages/SetAside.h"
 #include "engine/packages/SimulatedStore.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/system/System.h"
@@ -82,8 +82,8 @@ Path SimulateBuild(const std::string& package) {
     const std::string version(kSimulatedVersion);
     const Manifest plan = PlanPackage(package, version, SimulatedStore::ContentFolder());
     Path file = System::PersistentFolder() / "simulation" / PackageLayout::ManifestFile(package, version);
-    SetAsideUnlessFolder(file.parent_path());
-    SetAsideUnlessFile(file);
+    SetAsideUnlessFolder(file.parent_path(), "[Packages]");
+    SetAsideUnlessFile(file, "[Packages]");
     ReplaceFile(file, plan.UnsignedText());
     return file;
 }

@@ -1,4 +1,4 @@
-#include "engine/packages/SetAside.h"
+#include "engine/base/SetAside.h"
 
 #include "engine/base/Log.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool SetAsideUnless(const Path& path, fs::file_type wanted, std::string_view what) {
+bool SetAsideUnless(const Path& path, fs::file_type wanted, std::string_view what, std::string_view owner) {
     std::error_code error;
     // Nothing, or nothing that can be looked at, which is no damage but a failure for whoever uses it.
     if (!fs::exists(fs::symlink_status(path, error))) return false;
@@ -15,19 +15,19 @@ bool SetAsideUnless(const Path& path, fs::file_type wanted, std::string_view wha
     if (fs::status(path, error).type() == wanted) return false;
 
     const Path aside = SetAside(path);
-    Log::Warning("[Packages] {} is set aside as {}, since {} belongs there", path.string(),
+    Log::Warning("{} {} is set aside as {}, since {} belongs there", owner, path.string(),
                  aside.filename().string(), what);
     return true;
 }
 
 }  // namespace
 
-bool SetAsideUnlessFolder(const Path& path) {
-    return SetAsideUnless(path, fs::file_type::directory, "a folder");
+bool SetAsideUnlessFolder(const Path& path, std::string_view owner) {
+    return SetAsideUnless(path, fs::file_type::directory, "a folder", owner);
 }
 
-bool SetAsideUnlessFile(const Path& path) {
-    return SetAsideUnless(path, fs::file_type::regular, "a file");
+bool SetAsideUnlessFile(const Path& path, std::string_view owner) {
+    return SetAsideUnless(path, fs::file_type::regular, "a file", owner);
 }
 
 }  // namespace overture::engine
