@@ -10,3 +10,7 @@ set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
 # refuses while it reads the template; it reads them only where they are used in this file.
 set_source_files_properties(JsonRapidjson.cpp PROPERTIES COMPILE_OPTIONS
                             "-fdelayed-template-parsing;-Wno-delayed-template-parsing-in-cxx20")
+# simdjson's on-demand front end is compiled into this file for the processor that the compiler targets, which
+# with our portable flags is its scalar kernel. Its documentation advises compiling it for the processor that
+# runs it, and a benchmark runs where it is built.
+set_source_files_properties(JsonSimdjson.cpp PROPERTIES COMPILE_OPTIONS "-march=native")
