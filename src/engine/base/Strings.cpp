@@ -50,7 +50,10 @@ char32_t LowerCaseOf(char32_t character) {
 }  // namespace
 
 bool IsAscii(std::string_view text) {
-    return AsciiPrefixSize(text) == text.size();
+    // Without a way out at the first other byte, the compiler takes many bytes a step.
+    char bits = 0;
+    for (const char byte : text) bits |= byte;
+    return (bits & 0x80) == 0;
 }
 
 char32_t TakeCharacter(std::string_view& text) {
@@ -136,6 +139,7 @@ std::string FromUtf16(std::u16string_view units) {
 }
 
 std::size_t Utf16Length(std::string_view text) {
+    if (IsAscii(text)) return text.size();
     for (std::size_t length = 0;; length += UnitsOf(TakeCharacter(text))) {
         const std::size_t ascii = AsciiPrefixSize(text);
         length += ascii;
