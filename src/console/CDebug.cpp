@@ -1,9 +1,10 @@
 #include "console/CDebug.h"
 
 #include <algorithm>
-#include <deque>
 #include <limits>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "console/CDebugSettings.h"
 #include "console/LogWriterFactory.h"
@@ -56,10 +57,10 @@ public:
 
 private:
     static LogWriter& RecordAt(std::size_t depth) {
-        // Never destroyed, since the destructors of statics may log; a deque, since records stay in place.
-        static auto& records = *new std::deque<LogWriter>;
-        if (depth == records.size()) records.emplace_back();
-        return records[depth];
+        // Never destroyed, since the destructors of statics may log; each record stays in place.
+        static auto& records = *new std::vector<std::unique_ptr<LogWriter>>;
+        if (depth == records.size()) records.push_back(std::make_unique<LogWriter>());
+        return *records[depth];
     }
 
     static inline std::size_t depth_ = 0;
