@@ -47,7 +47,8 @@ public:
     /// Writes `builtText`, or without one the bare message.
     void Write(std::string_view msg, const std::string* builtText, LogLevel level, const Context& context,
                std::int32_t subSystem) {
-        record_->msg = builtText ? std::string_view() : msg;
+        record_->msg.clear();
+        if (!builtText) record_->msg.append(msg);
         record_->msgSb = builtText;
         record_->stackTrackStartIndex = static_cast<std::int32_t>(engine::Utf16Length(msg));
         const std::int32_t instanceId = context ? context->InstanceId() : 0;

@@ -20,11 +20,11 @@ bool LogWriter::Write(LogTextFile& writer, LogReader& entry) const {
     static constexpr std::string_view kEnd = "\n#End\n";
     static_assert(kEnd.substr(1, LogReader::END.size()) == LogReader::END);
     const std::string_view text = msgSb ? *msgSb : msg;
+    buffer.clear();
     if (engine::IsAscii(text)) {
-        buffer.assign(text);
+        buffer.append(text);
         entry.msgLength = static_cast<std::int32_t>(text.size());
     } else {
-        buffer.clear();
         engine::AppendValidUtf8(buffer, text);
         entry.msgLength = static_cast<std::int32_t>(engine::Utf16Length(buffer));
     }
