@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include "engine/base/Symbols.h"
 
@@ -16,8 +18,23 @@ struct FrameRecord {
     const void* returnAddress;
 };
 
+/// Where the stack that the process began with ends, if the frame lies on it; else 0. That stack grows down
+/// from the stack pointer with which the process began, as far as its limit.
+std::uintptr_t FirstStackEnd(std::uintptr_t frame) {
+    const auto* begun = static_cast<void* const*>(dlsym(RTLD_DEFAULT, "__libc_stack_end"));
+    rlimit limit{};
+    if (!begun || getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+    const auto end = reinterpret_cast<std::uintptr_t>(*begun);
+    return frame < end && end - frame <= limit.rlim_cur ? end : 0;
+}
+
 /// Where this thread's stack ends, on the side of its oldest frame. 0 if that cannot be learnt.
 std::uintptr_t FindStackEnd() {
+    // For the first thread the C library learns this by reading the whole of /proc/self/maps, which takes
+    // milliseconds with a game's libraries mapped.
+    if (const std::uintptr_t end =
+            FirstStackEnd(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0))))
+        return end;
     pthread_attr_t attributes;
     if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
     void* lowest = nullptr;
