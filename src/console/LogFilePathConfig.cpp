@@ -19,13 +19,17 @@ void ClearTheWayForFolder(const Path& path) {
 
 }  // namespace
 
-void LogFilePathConfig::CreateFolder(const Path& folder) {
+void LogFilePathConfig::ClearTheWay(const Path& folder) {
     Path path = root();
     ClearTheWayForFolder(path);
     for (const Path& name : folder.lexically_relative(path)) {
         if (name == "..") break;  // Outside the log root, which is not the log's to mend.
         ClearTheWayForFolder(path /= name);
     }
+}
+
+void LogFilePathConfig::CreateFolder(const Path& folder) {
+    ClearTheWay(folder);
     engine::CreateFolder(folder);
 }
 

@@ -17,9 +17,11 @@ public:
     /// Holds a folder for each log set.
     static Path versionRoot() { return root() / CDebugConfig::version; }
 
-    /// Creates one of the log's folders where it is missing. Anything else that stands where the log root or
-    /// a folder inside it belongs is damage: it is set aside as NAME.damaged, and the engine's log says so.
+    /// Anything but a folder that stands where the log root or a folder inside it on the way to `folder`
+    /// belongs is damage: it is set aside as NAME.damaged, and the engine's log says so. Makes no folder.
     /// Throws `IoError` where that cannot be done.
+    static void ClearTheWay(const Path& folder);
+    /// Clears the way, then creates the folder where it is missing.
     static void CreateFolder(const Path& folder);
 };
 

@@ -85,7 +85,8 @@ std::shared_ptr<LogFile> SetToWrite() {
     FollowOtherWriters();
     const int id = ManagedLogFile::currentFileId();
     if (!sharing.lock || sharing.lockedId != id) {
-        LogFilePathConfig::CreateFolder(GetLogFilePath(id));
+        // The lock makes the folder, and so learns whether it had to.
+        LogFilePathConfig::ClearTheWay(GetLogFilePath(id));
         sharing.lock.emplace(GetLogFilePath(id));
         sharing.lockedId = id;
         // What this process had open of the set was deleted with it.

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 
 #include "ConsoleGame.h"
+#include "console/LogSetLock.h"
+#include "console/SharedLogSetId.h"
 #include "engine/base/FolderListing.h"
 #include "support/LogCapture.h"
 
@@ -84,6 +86,23 @@ TEST_F(Rotation, AFullSetHandsOverWithoutLosingARecord) {
     EXPECT_EQ(ManagedLogFile::GetLogFile(0)->logCount(), 100'000);
     EXPECT_THAT(TextsOf(*ManagedLogFile::GetLogFile(1)),
                 ElementsAre(testing::StartsWith("rotated\n"), testing::StartsWith("one too many\n")));
+}
+
+TEST_F(Rotation, ASetDeletedWhileAnotherWasWrittenIsBegunAnewWhenItComesRoundAgain) {
+    CDebug::Log("first");
+    const int first = ManagedLogFile::currentFileId();
+    const Path folder = LogFilePathConfig::versionRoot() / std::to_string(first);
+    // Another process moves the shared number on, and this one follows it; the set that it left is then
+    // deleted by a rotation, and the number comes round to it again.
+    SharedLogSetId shared(LogFilePathConfig::versionRoot() / "_Current_", first);
+    ASSERT_EQ(shared.MoveOn(first, first + 1), first + 1);
+    CDebug::Log("second");
+    ASSERT_TRUE(LogSetLock::RemoveUnlessWritten(folder));
+    ASSERT_EQ(shared.MoveOn(first + 1, first), first);
+    CDebug::Log("third");
+
+    EXPECT_THAT(TextsOf(*ManagedLogFile::GetLogFile(first)), ElementsAre("third"));
+    EXPECT_TRUE(engine::IsFile(folder / "Not_Classified"));
 }
 
 struct LimitCase {
