@@ -25,26 +25,27 @@ MediaInput::MediaInput(const MediaSource& source) {
     io_.reset(avio_alloc_context(buffer, kBufferSize, /*write_flag=*/0, this, &Read, nullptr, &Seek));
 }
 
-Bytes MediaInput::Head(std::size_t count) const {
+Bytes MediaInput::Head(std::size_t count) const try {
     Bytes head(std::min<std::size_t>(count, size_));
-    if (memory_) {
-        std::copy_n(memory_->begin(), head.size(), head.begin());
-    } else {
-        head.resize(file_.ReadAt(0, head));
-    }
+    head.resize(CopyAt(0, head));
     return head;
+} catch (const IoError&) {
+    // Then it fails where FFmpeg reads it, as what cannot be decoded does.
+    return {};
+}
+
+std::size_t MediaInput::CopyAt(std::int64_t position, std::span<std::uint8_t> buffer) const {
+    const std::size_t count = std::min<std::int64_t>(std::ssize(buffer), size_ - position);
+    if (!memory_) return file_.ReadAt(position, buffer.first(count));
+    std::copy_n(memory_->begin() + position, count, buffer.begin());
+    return count;
 }
 
 int MediaInput::Read(void* self, std::uint8_t* buffer, int capacity) noexcept try {
     auto& input = *static_cast<MediaInput*>(self);
     if (input.position_ >= input.size_) return AVERROR_EOF;
 
-    std::size_t count = std::min<std::int64_t>(capacity, input.size_ - input.position_);
-    if (input.memory_) {
-        std::copy_n(input.memory_->begin() + input.position_, count, buffer);
-    } else {
-        count = input.file_.ReadAt(input.position_, {buffer, count});
-    }
+    const std::size_t count = input.CopyAt(input.position_, {buffer, static_cast<std::size_t>(capacity)});
     input.position_ += count;
     return count > 0 ? static_cast<int>(count) : AVERROR_EOF;
 } catch (const IoError&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/media/Ffmpeg.h"
 #include "engine/media/MediaSource.h"
@@ -16,10 +17,12 @@ public:
     MediaInput& operator=(const MediaInput&) = delete;
 
     AVIOContext* Io() const { return io_.get(); }
-    /// Up to `count` bytes from the start, without moving FFmpeg's position.
+    /// Up to `count` bytes from the start, without moving FFmpeg's position; none where they cannot be read.
     Bytes Head(std::size_t count) const;
 
 private:
+    /// Up to the buffer's size from the position, which lies within the source; gives how many bytes.
+    std::size_t CopyAt(std::int64_t position, std::span<std::uint8_t> buffer) const;
     static int Read(void* self, std::uint8_t* buffer, int capacity) noexcept;
     static std::int64_t Seek(void* self, std::int64_t offset, int whence) noexcept;
 
