@@ -50,7 +50,10 @@ public:
         record_->msg.clear();
         if (!builtText) record_->msg.append(msg);
         record_->msgSb = builtText;
-        record_->stackTrackStartIndex = static_cast<std::int32_t>(engine::Utf16Length(msg));
+        const bool isAscii = engine::IsAscii(msg);
+        record_->stackTrackStartIndex =
+            static_cast<std::int32_t>(isAscii ? msg.size() : engine::Utf16Length(msg));
+        record_->isAscii = isAscii && !builtText;
         const std::int32_t instanceId = context ? context->InstanceId() : 0;
         LogWriterFactory::FillLogWriter(*record_, level, instanceId, subSystem);
         ManagedLogFile::WriteLog(*record_);

@@ -21,7 +21,7 @@ bool LogWriter::Write(LogTextFile& writer, LogReader& entry) const {
     static_assert(kEnd.substr(1, LogReader::END.size()) == LogReader::END);
     const std::string_view text = msgSb ? *msgSb : msg;
     buffer.clear();
-    if (engine::IsAscii(text)) {
+    if (isAscii || engine::IsAscii(text)) {
         buffer.append(text);
         entry.msgLength = static_cast<std::int32_t>(text.size());
     } else {

@@ -26,6 +26,8 @@ struct LogWriter {
     /// Where the message ends and the stack lines begin, in 16-bit units.
     std::int32_t stackTrackStartIndex = 0;
     std::string logFileName;
+    /// Whether the text is known to be ASCII, which spares writing it a look at each byte.
+    bool isAscii = false;
 
     /// Appends the text and its end line, and returns the index entry that finds it again; nothing if the
     /// file is closed. What is not UTF-8 is written as U+FFFD. Main thread only.

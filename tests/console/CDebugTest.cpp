@@ -48,10 +48,10 @@ TEST_F(Logging, ARecordCarriesItsLevelSubSystemContextAndLocalTime) {
     const auto now = AllOf(testing::Ge(before), testing::Le(std::time(nullptr) + 8 * 3600));
     EXPECT_THAT(
         RecordsOf(*ManagedLogFile::Current()),
-        ElementsAre(FieldsAre(0, INT32_MIN, LogLevel::Log, now, "hello", nullptr, 5, "Not_Classified"),
-                    FieldsAre(id, 2, LogLevel::Warning, now, "😀中", nullptr, 3, "Shop"),
-                    FieldsAre(id, 42, LogLevel::Error, now, "", nullptr, 0, "42"),
-                    FieldsAre(0, 2, LogLevel::Error, now, "gone", nullptr, 4, "Not_Classified")));
+        ElementsAre(FieldsAre(0, INT32_MIN, LogLevel::Log, now, "hello", nullptr, 5, "Not_Classified", false),
+                    FieldsAre(id, 2, LogLevel::Warning, now, "😀中", nullptr, 3, "Shop", false),
+                    FieldsAre(id, 42, LogLevel::Error, now, "", nullptr, 0, "42", false),
+                    FieldsAre(0, 2, LogLevel::Error, now, "gone", nullptr, 4, "Not_Classified", false)));
     EXPECT_THAT(game.Logged().All(), testing::IsEmpty());
 }
 
@@ -129,6 +129,20 @@ TEST_F(Logging, AGivenStackIsCutToTheLineCount) {
     }
 }
 
+TEST_F(Logging, EachTextIsWrittenForWhatItIsWhateverCameBefore) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "plain"}, {"a\xFF", "a\uFFFD"},         {"b", "b"}, {"😀", "😀"},
+        {"", ""},           {"\xE4\xB8", "\uFFFD\uFFFD"},
+    };
+    for (const auto& [message, written] : cases) CDebug::Log(message);
+    const std::vector<LogWriter> records = RecordsOf(*ManagedLogFile::Current());
+    ASSERT_EQ(records.size(), std::size(cases));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].msg, cases[i].second) << i;
+        EXPECT_EQ(records[i].stackTrackStartIndex, engine::Utf16Length(cases[i].second)) << i;
+    }
+}
+
 TEST_F(Logging, AllocatesNothingOnceWarm) {
     Settings().SetErrorWriteLine(-1);
     const std::string message = std::string(100, 'x') + "😀\xFF";
@@ -192,7 +206,8 @@ TEST_F(Capture, FollowsTheSwitchesFromTheStartOn) {
     logEveryKind();
 
     const auto isRecord = [](LogLevel level, auto text, int stackStart) {
-        return FieldsAre(0, INT32_MAX, level, testing::_, text, nullptr, stackStart, "Engine_Native_Log");
+        return FieldsAre(0, INT32_MAX, level, testing::_, text, nullptr, stackStart, "Engine_Native_Log",
+                         false);
     };
     EXPECT_THAT(
         RecordsOf(*ManagedLogFile::Current()),

@@ -81,8 +81,8 @@ TEST_F(LogFiles, ALineThatIsNoEntryParsesAsBroken) {
          {"", "1_2_3_4_5_6_7", "1_2_x_4_5_6_7_n", "2147483648_2_3_4_5_6_7_n", "1__3_4_5_6_7_n"}) {
         const LogReader entry = LogReader::Parse(line);
         EXPECT_TRUE(entry.IsBrokenReader) << line;
-        EXPECT_THAT(entry.ToRemoteLog(),
-                    testing::FieldsAre(0, INT32_MIN, LogLevel{}, 0, "Broken", nullptr, 0, "Not_Classified"));
+        EXPECT_THAT(entry.ToRemoteLog(), testing::FieldsAre(0, INT32_MIN, LogLevel{}, 0, "Broken", nullptr, 0,
+                                                            "Not_Classified", false));
     }
     EXPECT_FALSE(LogReader::Parse("1_2_3_4_5_6_7_").IsBrokenReader);
 }
