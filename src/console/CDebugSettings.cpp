@@ -8,27 +8,17 @@
 #include "engine/system/System.h"
 
 namespace overture {
-namespace {
 
-std::shared_ptr<CDebugSettings> instance;
-
-void LoadInstance() {
-    // The defaults come first, because what is logged below may be captured, and that reads the settings.
-    instance = std::make_shared<CDebugSettings>();
+/// The defaults come first, because what is logged below may be captured, and that reads the settings.
+void CDebugSettings::LoadInstance() {
+    instance_ = std::make_shared<CDebugSettings>();
     Log::Guard([] {
         if (auto asset = engine::BuiltInResources().Load<CDebugSettings>("CDebugSettings")) {
-            instance = std::move(asset);
+            instance_ = std::move(asset);
         } else if (!engine::System::IsEditor()) {
             Log::Warning("[CDebugSettings] no such asset among the built-in resources; using the defaults");
         }
     });
-}
-
-}  // namespace
-
-CDebugSettings& CDebugSettings::Instance() {
-    if (!instance) LoadInstance();
-    return *instance;
 }
 
 void CDebugSettings::Describe(TypeBuilder<CDebugSettings>& type) {
@@ -49,15 +39,6 @@ void CDebugSettings::Describe(TypeBuilder<CDebugSettings>& type) {
         .Field("_limitLogCount", &CDebugSettings::limitLogCount_).Private()
         .Field("routeProbeAddress", &CDebugSettings::routeProbeAddress);
     // clang-format on
-}
-
-int CDebugSettings::GetWriteLine(LogLevel level) const {
-    switch (level) {
-        case LogLevel::Log: return logWriteLine_;
-        case LogLevel::Warning: return warningWriteLine_;
-        case LogLevel::Error: return errorWriteLine_;
-        default: return -1;
-    }
 }
 
 }  // namespace overture

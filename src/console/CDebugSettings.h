@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ class CDebugSettings final : public engine::Asset {
 public:
     /// The built-in resource "CDebugSettings". Where that is missing or faulty the defaults hold, and the
     /// engine's log is told once; only the editor takes a missing one in silence.
-    static CDebugSettings& Instance();
+    static CDebugSettings& Instance() {
+        if (!instance_) [[unlikely]]
+            LoadInstance();
+        return *instance_;
+    }
     static void Describe(TypeBuilder<CDebugSettings>& type);
 
     /// Whether each sub-system has a record file of its own.
@@ -40,7 +45,14 @@ public:
     void SetWarningWriteLine(int count) { warningWriteLine_ = std::max(count, -1); }
     void SetErrorWriteLine(int count) { errorWriteLine_ = std::max(count, -1); }
     /// -1 for any level but those three.
-    int GetWriteLine(LogLevel level) const;
+    int GetWriteLine(LogLevel level) const {
+        switch (level) {
+            case LogLevel::Log: return logWriteLine_;
+            case LogLevel::Warning: return warningWriteLine_;
+            case LogLevel::Error: return errorWriteLine_;
+            default: return -1;
+        }
+    }
 
     /// Whether stacks keep all their frames, the console's own too.
     bool IgnoreSkip() const { return ignoreSkip_; }
@@ -62,6 +74,11 @@ public:
     std::vector<std::string>& SubSystemDefinedAssembly() { return subSystemDefinedAssembly_; }
 
 private:
+    static void LoadInstance();
+
+    // Every record reads the settings, so the look-up is inline.
+    static inline std::shared_ptr<CDebugSettings> instance_;
+
     int logWriteLine_ = -1;
     int warningWriteLine_ = -1;
     int errorWriteLine_ = -1;
