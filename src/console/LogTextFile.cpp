@@ -51,11 +51,7 @@ std::int64_t LogTextFile::Append(std::string_view text) {
     return position;
 }
 
-bool LogTextFile::Write(std::string_view text) {
-    if (!mayBeEmpty_) {
-        file_.Write(engine::AsBytes(text));
-        return false;
-    }
+bool LogTextFile::WriteFirst(std::string_view text) {
     // Two processes that both find the file empty would both put a mark in.
     if (flock(file_.Get(), LOCK_EX) != 0) engine::ThrowSystemError("lock", path_.native());
     const engine::ScopeExit unlock([this] { flock(file_.Get(), LOCK_UN); });

@@ -44,7 +44,13 @@ private:
     };
 
     /// Returns whether the mark went in front of the text.
-    bool Write(std::string_view text);
+    bool Write(std::string_view text) {
+        if (mayBeEmpty_) [[unlikely]]
+            return WriteFirst(text);
+        file_.Write(engine::AsBytes(text));
+        return false;
+    }
+    bool WriteFirst(std::string_view text);
     bool Holds(std::int64_t position, std::string_view text);
     void* MapForReading(std::int64_t start) const;
     std::string ReadRaw(std::int64_t position, std::int64_t limit) const;
