@@ -9,6 +9,8 @@
 
 namespace overture {
 
+std::shared_ptr<CDebugSettings> CDebugSettings::instance_;
+
 /// The defaults come first, because what is logged below may be captured, and that reads the settings.
 void CDebugSettings::LoadInstance() {
     instance_ = std::make_shared<CDebugSettings>();

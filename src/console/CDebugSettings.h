@@ -76,8 +76,8 @@ public:
 private:
     static void LoadInstance();
 
-    // Every record reads the settings, so the look-up is inline.
-    static inline std::shared_ptr<CDebugSettings> instance_;
+    // Every record reads the settings, so the look-up is inline; the one instance is the library's.
+    static std::shared_ptr<CDebugSettings> instance_;
 
     int logWriteLine_ = -1;
     int warningWriteLine_ = -1;
