@@ -462,6 +462,7 @@ void JsonData::DropKeptText() const noexcept {
     CacheTable& caches = Caches();
     const std::lock_guard lock(caches.lock);
     caches.texts.erase(this);
+    cacheFlags_.fetch_and(~kKeepsText, std::memory_order_relaxed);
 }
 
 JsonMembers& JsonData::EnsureMembers() {
@@ -478,28 +479,35 @@ JsonData::List& JsonData::EnsureList() {
 
 void JsonData::Hold(JsonType type, Payload value, bool bodyInArena) {
     Outdate();
-    DropBody();
+    if (HoldsBody()) DropBody();
     type_ = static_cast<std::uint8_t>(type);
     value_ = value;
     bodyInArena_ = bodyInArena;
 }
 
 void JsonData::DropBody() noexcept {
+    ReleaseBatch batch;
+    DropBody(batch);
+}
+
+void JsonData::DropBody(ReleaseBatch& batch) noexcept {
     void* body = nullptr;
     switch (GetJsonType()) {
         case JsonType::String: body = value_.text; break;
         case JsonType::Array:
+            value_.list->Clear(batch);
             std::destroy_at(value_.list);
             body = value_.list;
             break;
         case JsonType::Object:
+            value_.members->Clear(batch);
             std::destroy_at(value_.members);
             body = value_.members;
             break;
         default: return;
     }
     type_ = static_cast<std::uint8_t>(JsonType::None);
-    bodyInArena_ ? NodeArena::Release(body) : ::operator delete(body);
+    bodyInArena_ ? batch.Release(body) : ::operator delete(body);
 }
 
 template <class Body, class... Arguments>

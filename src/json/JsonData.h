@@ -47,7 +47,7 @@ public:
     JsonData& operator=(const JsonData&) = delete;
     ~JsonData() {
         if (cacheFlags_.load(std::memory_order_relaxed) & kKeepsText) DropKeptText();
-        DropBody();
+        if (HoldsBody()) DropBody();
     }
 
     JsonType GetJsonType() const { return static_cast<JsonType>(type_); }
@@ -205,7 +205,16 @@ private:
     }
     /// Gives the node its new kind and value, and frees what it held before.
     void Hold(JsonType type, Payload value, bool bodyInArena);
+    bool HoldsBody() const { return IsString() || IsArray() || IsObject(); }
     void DropBody() noexcept;
+    /// Leaves the node `None`, and gives back the memory of its body, and of what it held last, into the
+    /// batch.
+    void DropBody(ReleaseBatch& batch) noexcept;
+    /// What the destructor does, in its order: the kept text goes first, then the body into the batch.
+    void Empty(ReleaseBatch& batch) noexcept {
+        if (cacheFlags_.load(std::memory_order_relaxed) & kKeepsText) DropKeptText();
+        if (HoldsBody()) DropBody(batch);
+    }
     /// A body made in the arena where one is given, else on the heap.
     template <class Body, class... Arguments>
     static Body* MakeBody(NodeArena* arena, Arguments&&... arguments);

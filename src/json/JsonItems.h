@@ -15,7 +15,7 @@ namespace overture {
 
 /// The elements of an array or the members of an object, in a run that grows as `std::vector` does. A read
 /// leaves the run exactly filled in a piece of its `NodeArena`; the first insertion after that moves it to
-/// the heap. Positions are not checked.
+/// the heap. Positions are not checked. An item drops what it holds into a `ReleaseBatch` with `Drop`.
 template <class T>
 class JsonItems {
 public:
@@ -38,7 +38,9 @@ public:
         std::swap(capacity_, other.capacity_);
         return *this;
     }
-    ~JsonItems() { Clear(); }
+    ~JsonItems() {
+        if (items_) Clear();
+    }
 
     std::span<T> All() { return {items_, size_}; }
     std::span<const T> All() const { return {items_, size_}; }
@@ -60,9 +62,15 @@ public:
     }
 
     void Clear() noexcept {
-        std::destroy_n(items_, size_);
+        ReleaseBatch batch;
+        Clear(batch);
+    }
+    /// Gives back the memory of the run, and of what its items held last, into the batch.
+    void Clear(ReleaseBatch& batch) noexcept {
         if (!items_) return;
-        InArena() ? NodeArena::Release(items_) : ::operator delete(items_);
+        for (T& item : All()) item.Drop(batch);
+        std::destroy_n(items_, size_);
+        InArena() ? batch.Release(items_) : ::operator delete(items_);
         items_ = nullptr;
         size_ = capacity_ = 0;
     }

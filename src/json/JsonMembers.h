@@ -61,6 +61,8 @@ private:
 struct JsonMember {
     JsonKey key;
     JsonRef value;
+
+    void Drop(ReleaseBatch& batch) noexcept { value.Drop(batch); }
 };
 
 /// The members of a JSON object, each key once, in the order in which the keys were first added.
@@ -82,7 +84,11 @@ public:
     void Insert(std::size_t position, std::string_view key, JsonRef value);
     void RemoveAt(std::size_t position);
     void Clear() {
-        members_.Clear();
+        ReleaseBatch batch;
+        Clear(batch);
+    }
+    void Clear(ReleaseBatch& batch) noexcept {
+        members_.Clear(batch);
         index_.reset();
     }
 

@@ -38,14 +38,23 @@ void JsonRef::Share(JsonData* node) noexcept {
     node->shares_.fetch_add(1, std::memory_order_relaxed);
 }
 
-void JsonRef::Unshare(JsonData* node) noexcept {
+bool JsonRef::ReleaseShare(JsonData* node) noexcept {
     // The last share needs no atomic step, since no other holder is left to race with.
-    if (node->shares_.load(std::memory_order_acquire) != 1 &&
-        node->shares_.fetch_sub(1, std::memory_order_acq_rel) != 1)
-        return;
+    return node->shares_.load(std::memory_order_acquire) == 1 ||
+           node->shares_.fetch_sub(1, std::memory_order_acq_rel) == 1;
+}
+
+void JsonRef::Unshare(JsonData* node) noexcept {
+    if (!ReleaseShare(node)) return;
+    ReleaseBatch batch;
+    Destroy(node, batch);
+}
+
+void JsonRef::Destroy(JsonData* node, ReleaseBatch& batch) noexcept {
+    node->Empty(batch);
     if (!node->inArena_) return delete node;
     std::destroy_at(node);
-    NodeArena::Release(node);
+    batch.Release(node);
 }
 
 JsonRef JsonRef::operator[](std::string_view key) const {

@@ -12,6 +12,7 @@
 namespace overture {
 
 class JsonData;
+class ReleaseBatch;
 
 /// Shares a node of a JSON tree. JSON null is the reference without a node; using that one as a node
 /// throws `NullValueError`. A node lives while it has a reference, and may be dropped on any thread.
@@ -68,6 +69,13 @@ public:
     /// Whether both are the very same node. `JsonData::Equals` compares values.
     bool operator==(const JsonRef&) const = default;
 
+    /// Leaves the reference null, as the destructor would, and gives back the memory of a node that it
+    /// held last into the batch.
+    void Drop(ReleaseBatch& batch) noexcept {
+        JsonData* node = std::exchange(node_, nullptr);
+        if (node && ReleaseShare(node)) Destroy(node, batch);
+    }
+
 private:
     friend class NodeArena;
 
@@ -75,8 +83,11 @@ private:
     explicit JsonRef(JsonData* node) noexcept;
 
     static void Share(JsonData* node) noexcept;
+    /// Gives up a share, and answers whether it was the last.
+    static bool ReleaseShare(JsonData* node) noexcept;
     /// Destroys the node with its last share.
     static void Unshare(JsonData* node) noexcept;
+    static void Destroy(JsonData* node, ReleaseBatch& batch) noexcept;
     static JsonRef MakeFlag(bool value);
     [[noreturn]] static void ThrowNull();
 

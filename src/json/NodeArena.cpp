@@ -84,4 +84,23 @@ void NodeArena::Leave(Filling& filling) noexcept {
     filling = {};
 }
 
+ReleaseBatch::~ReleaseBatch() {
+    for (const Pending& each : pending_) {
+        if (each.block) each.block->Release(each.count);
+    }
+}
+
+void ReleaseBatch::Release(void* piece) noexcept {
+    NodeArena::Block* block = &NodeArena::Block::Of(piece);
+    for (Pending& each : pending_) {
+        if (each.block == block) {
+            ++each.count;
+            return;
+        }
+    }
+    Pending& oldest = pending_[next_++ % pending_.size()];
+    if (oldest.block) oldest.block->Release(oldest.count);
+    oldest = {block, 1};
+}
+
 }  // namespace overture

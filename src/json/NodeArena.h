@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "json/JsonRef.h"
@@ -25,10 +26,11 @@ public:
     JsonRef MakeNode();
     /// Room for `size` bytes, aligned for a pointer or a double, good until `Release`.
     void* Allocate(std::size_t size);
-    /// Gives back a piece that `Allocate` handed out, on any thread.
+    /// Gives back a piece that `Allocate` or `MakeNode` handed out, on any thread.
     static void Release(void* piece) noexcept;
 
 private:
+    friend class ReleaseBatch;
     struct Block;
     /// The block that pieces of one sort are taken from, as far as it is filled.
     struct Filling {
@@ -44,6 +46,31 @@ private:
 
     Filling nodes_;
     Filling bodies_;
+};
+
+/// Gives back pieces of `NodeArena` blocks as `NodeArena::Release` does, but counts them out of each block
+/// once for a run of them, when the batch moves on to other blocks or ends. Dropping a tree that was read in
+/// one go gives back its pieces a block at a time, so this spares an atomic step for almost every piece.
+/// Lives on the stack of one thread, for one drop.
+class ReleaseBatch {
+public:
+    ReleaseBatch() = default;
+    ReleaseBatch(const ReleaseBatch&) = delete;
+    ReleaseBatch& operator=(const ReleaseBatch&) = delete;
+    ~ReleaseBatch();
+
+    void Release(void* piece) noexcept;
+
+private:
+    struct Pending {
+        NodeArena::Block* block = nullptr;
+        std::size_t count = 0;
+    };
+
+    /// A tree's nodes and bodies stand in blocks of their own, and a drop goes from one to the other at each
+    /// node, so a few blocks are pending at a time.
+    std::array<Pending, 4> pending_{};
+    std::size_t next_ = 0;
 };
 
 }  // namespace overture
