@@ -534,8 +534,8 @@ void JsonData::SetElements(std::span<JsonRef> elements, NodeArena& arena) {
     Hold(JsonType::Array, {.list = MakeBody<List>(&arena, elements, arena)}, true);
 }
 
-void JsonData::SetMembers(std::span<JsonMember> members, NodeArena& arena) {
-    Hold(JsonType::Object, {.members = MakeBody<JsonMembers>(&arena, members, arena)}, true);
+void JsonData::SetMembers(std::span<JsonMember> members, NodeArena& arena, const JsonKeyStore::Share& keys) {
+    Hold(JsonType::Object, {.members = MakeBody<JsonMembers>(&arena, members, arena, keys)}, true);
 }
 
 void JsonData::ThrowUnreadable(std::string_view key, const JsonRef& member) {

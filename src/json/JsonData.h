@@ -222,7 +222,7 @@ private:
     void SetText(std::string_view text, NodeArena* arena);
     /// For a read: the items are moved into its arena.
     void SetElements(std::span<JsonRef> elements, NodeArena& arena);
-    void SetMembers(std::span<JsonMember> members, NodeArena& arena);
+    void SetMembers(std::span<JsonMember> members, NodeArena& arena, const JsonKeyStore::Share& keys);
 
     void OutdateKeptTexts();
     std::optional<JsonText> KeptText() const;

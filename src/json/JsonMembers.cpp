@@ -9,6 +9,8 @@ namespace overture {
 namespace {
 
 constexpr std::size_t kMostMembersScanned = 32;
+/// Room for the keys of a read comes in chunks of this size at least.
+constexpr std::size_t kKeyChunkSize = 4096;
 
 std::size_t Sketch(std::string_view key) {
     if (key.empty()) return 0;
@@ -21,13 +23,39 @@ std::size_t Sketch(std::string_view key) {
 JsonKey::JsonKey(std::string_view name) {
     if (name.empty()) return;
     void* storage = ::operator new(sizeof(Text) + name.size());
-    text_ = new (storage) Text{.size = static_cast<std::uint32_t>(name.size())};
-    std::memcpy(text_ + 1, name.data(), name.size());
+    auto* text = new (storage) Text{.size = static_cast<std::uint32_t>(name.size())};
+    std::memcpy(text + 1, name.data(), name.size());
+    text_ = reinterpret_cast<std::uintptr_t>(text);
+}
+
+JsonKey::JsonKey(const JsonKey& other) {
+    if (other.text_ & kInStore) {
+        *this = JsonKey(other.View());
+        return;
+    }
+    text_ = other.text_;
+    if (text_) Owned()->shares.fetch_add(1, std::memory_order_relaxed);
 }
 
 void JsonKey::Free(Text* text) noexcept {
     text->~Text();
     ::operator delete(text);
+}
+
+JsonKey JsonKeyStore::Add(std::string_view name) {
+    if (name.empty()) return {};
+    constexpr std::size_t kAlignment = alignof(JsonKey::Text);
+    const std::size_t size = (sizeof(JsonKey::Text) + name.size() + kAlignment - 1) & ~(kAlignment - 1);
+    if (static_cast<std::size_t>(end_ - next_) < size) {
+        const std::size_t chunk = std::max(kKeyChunkSize, size);
+        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(chunk));
+        next_ = chunks_.back().get();
+        end_ = next_ + chunk;
+    }
+    auto* text = new (next_) JsonKey::Text{.size = static_cast<std::uint32_t>(name.size())};
+    std::memcpy(text + 1, name.data(), name.size());
+    next_ += size;
+    return JsonKey(reinterpret_cast<std::uintptr_t>(text) | JsonKey::kInStore);
 }
 
 std::optional<std::size_t> JsonMembers::PositionOf(std::string_view key) const {
@@ -41,7 +69,8 @@ std::optional<std::size_t> JsonMembers::PositionOf(std::string_view key) const {
     return std::nullopt;
 }
 
-JsonMembers::JsonMembers(std::span<JsonMember> read, NodeArena& arena) {
+JsonMembers::JsonMembers(std::span<JsonMember> read, NodeArena& arena, JsonKeyStore::Share keys)
+    : keys_(std::move(keys)) {
     members_ = JsonItems<JsonMember>(read.first(DropRepeatedKeys(read)), arena);
 }
 

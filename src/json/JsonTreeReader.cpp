@@ -44,15 +44,18 @@ void JsonTreeReader::ReadMembers(JsonData& node) {
     }
     --depth_;
 
-    node.SetMembers(std::span(members_).subspan(first), arena_);
+    node.SetMembers(std::span(members_).subspan(first), arena_, keys_);
     members_.resize(first);
 }
 
 JsonKey JsonTreeReader::SharedKey(std::size_t position) {
     std::vector<JsonKey>& recent = recentKeys_[depth_ - 1];
-    if (position < recent.size() && recent[position] == reader_.Text()) return recent[position];
+    if (position < recent.size() && recent[position] == reader_.Text())
+        return JsonKeyStore::Again(recent[position]);
     if (position >= recent.size()) recent.resize(position + 1);
-    return recent[position] = JsonKey(reader_.Text());
+    if (!keys_) keys_ = JsonKeyStore::Make();
+    recent[position] = keys_->Add(reader_.Text());
+    return JsonKeyStore::Again(recent[position]);
 }
 
 }  // namespace overture

@@ -31,13 +31,15 @@ public:
 private:
     void ReadElements(JsonData& node);
     void ReadMembers(JsonData& node);
-    /// The name that the reader stands on, shared with the member at the same position of the object read
-    /// last at the same depth where they are equal.
+    /// The name that the reader stands on, in the read's key store: the text of the member at the same
+    /// position of the object read last at the same depth where they are equal.
     JsonKey SharedKey(std::size_t position);
 
     JsonReader& reader_;
     WrapperFactory factory_;
     NodeArena arena_;
+    /// Made with the first object.
+    JsonKeyStore::Share keys_;
     /// The children of all open arrays and objects wait here, so that each list is allocated once.
     std::vector<JsonRef> elements_;
     std::vector<JsonMember> members_;

@@ -441,6 +441,37 @@ TEST(JsonData, WhatAReadMadeOfAnySizeOutlivesItsTreeAndGrows) {
     }
 }
 
+// The names of a read stand together, shared by all its objects: an object kept from it, or a member copied
+// from one, keeps its names whatever becomes of the rest, on any thread, and after the object changes.
+TEST(JsonData, AReadObjectAndACopiedMemberKeepTheirNames) {
+    std::string text = "[";
+    for (int i = 0; i < 300; ++i)
+        text += fmt::format("{}{{'id':{},'name{}':'n','inner':{{'id':0}}}}", i ? "," : "", i, i % 7);
+    text += "]";
+    std::vector<JsonRef> kept;
+    std::vector<JsonMember> copied;
+    {
+        const JsonRef tree = Tree(text);
+        for (const int i : {0, 150, 299}) kept.push_back(tree[i]);
+        copied.push_back(tree[7]->Members()[1]);
+        std::jthread([tree = JsonRef(tree)]() mutable { tree = nullptr; }).join();
+    }
+    std::jthread([&] {
+        kept[1]->Insert(0, "first", 1);
+        kept[2]->RemoveKey("id");
+        kept[0]->Set("name0", "again");
+    }).join();
+
+    EXPECT_THAT(kept[0]->Keys(), ElementsAre("id", "name0", "inner"));
+    EXPECT_EQ(kept[0]->ToJson(), R"({"id":0,"name0":"again","inner":{"id":0}})");
+    EXPECT_EQ(kept[1]->ToJson(), R"({"first":1,"id":150,"name3":"n","inner":{"id":0}})");
+    EXPECT_EQ(kept[2]["inner"]["id"]->ToInt(), 0);
+    EXPECT_THAT(kept[2]->Keys(), ElementsAre("name5", "inner"));
+    kept.clear();
+    EXPECT_EQ(copied[0].key.View(), "name0");
+    EXPECT_EQ(copied[0].value->GetString(), "n");
+}
+
 TEST(JsonData, ATreeThatContainsItselfCannotBeWritten) {
     const JsonRef loop = JsonRef::New();
     loop->Add(loop);
