@@ -31,8 +31,25 @@ void RequireStable(const std::string& written) {
     if (mapper.ToJson(mapper.ToObject<T>(again)) != again) std::abort();
 }
 
+/// What is kept of a tree outlives it, and may change: its last value, and a copy of its last member.
+void KeepPartOf(JsonRef tree) {
+    if (!tree || (!tree->IsArray() && !tree->IsObject()) || tree->Count() == 0) return;
+    const JsonRef last = (*tree)[tree->Count() - 1];
+    const std::optional<JsonMember> copied =
+        tree->IsObject() ? std::optional(tree->Members().back()) : std::nullopt;
+    const std::string key = copied ? std::string(copied->key.View()) : "";
+    const std::string written = last ? std::string(last->ToJson()) : "";
+    tree = nullptr;
+    if (copied && (copied->key.View() != key || copied->value != last)) std::abort();
+    if (!last) return;
+    if (last->ToJson() != written) std::abort();
+    if (last->IsObject()) last->Set("", 0);
+    if (last->IsArray()) last->Add(0);
+}
+
 void Check(std::string_view text) {
     if (const auto tree = Try([&] { return JsonMapper::Instance().ToObject(text); })) {
+        KeepPartOf(*Try([&] { return JsonMapper::Instance().ToObject(text); }));
         const std::string written = (*tree)->ToJson();
         RequireStable<JsonRef>(written);
         if (JsonMapper::Instance().ToObject(JsonUtil::Buitify(written))->GetJsonType() !=
