@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/reflect/Value.h"
 #include "json/JsonException.h"
@@ -33,8 +36,11 @@ enum class JsonToken : std::int32_t {
 /// `kMaxJsonDepth`; the reader is of no use after that.
 class JsonReader {
 public:
-    /// Keeps a copy of the text.
+    /// Reads the text in place, which must outlive the reader unchanged.
     explicit JsonReader(std::string_view text) : lexer_(text) {}
+    /// Keeps a text that is handed over.
+    template <std::same_as<std::string> Text>
+    explicit JsonReader(Text&& text) : kept_(std::forward<Text>(text)), lexer_(kept_) {}
     /// Takes what is left of the stream at once, and leaves it open.
     explicit JsonReader(std::istream& stream);
 
@@ -52,7 +58,7 @@ public:
     JsonToken Token() const { return token_; }
     /// What the token carries, boxed; null if it carries nothing. The four below give it without a box.
     engine::Value Value() const;
-    /// A name, a string's content or a number as it is spelled. Good for as long as the reader lives.
+    /// A name, a string's content or a number as it is spelled. Good until the next `Read`.
     std::string_view Text() const { return text_; }
     /// Of an `Int` or a `Long`. An integer beyond 64 signed bits is a `Double`.
     std::int64_t Integer() const { return integer_; }
@@ -84,6 +90,7 @@ private:
     void Advance();
     [[noreturn]] void RefuseToken() const;
 
+    std::string kept_;
     Lexer lexer_;
     /// The reader is one lexical token ahead of what it has reported.
     ParserToken next_ = ParserToken::None;

@@ -34,11 +34,6 @@ unsigned Stops(const char* block, char quote) {
     return static_cast<unsigned>(_mm_movemask_epi8(stops));
 }
 
-void CopyBlock(char* out, const char* block) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(block)));
-}
-
 int FirstOf(unsigned marks) {
     return std::countr_zero(marks);
 }
@@ -64,10 +59,6 @@ constexpr Word Mark(Word word, char byte) {
 Word Stops(const char* block, char quote) {
     const Word word = Load(block);
     return Mark(word, quote) | Mark(word, '\\') | Mark(word, '\0') | (word & kHighBits);
-}
-
-void CopyBlock(char* out, const char* block) {
-    std::memcpy(out, block, kBlock);
 }
 
 int FirstOf(Word marks) {
@@ -142,7 +133,8 @@ constexpr std::array<std::uint64_t, 9> kPowersOfTen = {1,       10,        100, 
                                                        100'000, 1'000'000, 10'000'000, 100'000'000};
 
 /// Past the run of well-formed characters beyond ASCII that starts there, up to the first that is malformed.
-char* PastCharacters(char* at) {
+/// Out of line, since most strings are ASCII and would pay for the registers that it takes.
+[[gnu::noinline]] const char* PastCharacters(const char* at) {
     auto* next = reinterpret_cast<const unsigned char*>(at);
     while (*next >= 0x80) {
         const unsigned char* past = PastCharacter(next);
@@ -153,35 +145,40 @@ char* PastCharacters(char* at) {
 }
 
 /// Past the characters of a string that stand for themselves. Stops at the quote, a backslash, a zero byte
-/// and malformed UTF-8.
-char* PastPlain(char* at, char quote) {
+/// and malformed UTF-8, and anywhere once it has reached `limit`. It reads a block at a time, from at most a
+/// few bytes past `limit`, and passes a run of characters beyond ASCII only from before it.
+[[gnu::always_inline]] const char* PastPlain(const char* at, const char* limit, char quote) {
     for (;;) {
         auto stops = Stops(at, quote);
-        while (!stops) stops = Stops(at += kBlock, quote);
+        while (!stops) {
+            at += kBlock;
+            if (at >= limit) return at;
+            stops = Stops(at, quote);
+        }
         at += FirstOf(stops);
-        if (static_cast<unsigned char>(*at) < 0x80) return at;
+        if (static_cast<unsigned char>(*at) < 0x80 || at >= limit) return at;
         at = PastCharacters(at);
         if (static_cast<unsigned char>(*at) >= 0x80) return at;
     }
 }
 
-/// Copies a run towards the front of the text, to where the content has closed up to. A whole block that is
-/// stored behind where it was read overwrites only what has been read.
-char* CopyForward(const char* from, const char* to, char* out) {
-    for (; to - from >= std::ptrdiff_t{kBlock}; from += kBlock, out += kBlock) CopyBlock(out, from);
-    while (from != to) *out++ = *from++;
-    return out;
-}
-
+/// The zero bytes behind the tail: any scan stops at the first, and what it reads at once beyond that stays
+/// within them.
 constexpr std::size_t kPadding = 2 * kBlock;
 
-/// Long enough never to be kept inside the string object, so that moving it moves no character.
-std::string PaddedCopy(std::string_view text) {
-    std::string copy;
-    copy.reserve(text.size() + kPadding);
-    copy.append(text).append(kPadding, '\0');
-    return copy;
-}
+/// How near the end of the caller's text the limit may come: room for a scan that stands a few bytes past it
+/// to read what it reads at once, be that a block, eight digits or the twelve bytes of a pair of unit
+/// escapes.
+constexpr std::ptrdiff_t kTail = 64;
+
+/// The bytes that the lexer passes in runs without a look for the end: punctuation, whitespace, the
+/// characters of a number, and characters beyond ASCII. Any other byte stops each of those runs.
+constexpr std::array<bool, 256> kRunBytes = [] {
+    std::array<bool, 256> run{};
+    for (const char character : std::string_view("\",:[]{} \t\n\v\f\r0123456789.eE+-")) run[character] = true;
+    for (std::size_t beyondAscii = 0x80; beyondAscii < run.size(); ++beyondAscii) run[beyondAscii] = true;
+    return run;
+}();
 
 /// For each letter that may follow a backslash, what the escape stands for; zero for any other byte.
 constexpr std::array<char, 256> kEscapeMeanings = [] {
@@ -209,10 +206,33 @@ constexpr std::array<double, 23> kExactPowers = [] {
 }  // namespace
 
 Lexer::Lexer(std::string_view text)
-    : text_(PaddedCopy(text)), cursor_(text_.data()), end_(cursor_ + text_.size() - kPadding) {}
+    : cursor_(text.data()), end_(text.data() + text.size()), limit_(text.data()) {
+    for (std::ptrdiff_t at = std::ssize(text) - kTail; at >= 0; --at) {
+        if (!kRunBytes[static_cast<unsigned char>(text[at])]) {
+            limit_ = text.data() + at + 1;
+            break;
+        }
+    }
+    // A short text, or one of punctuation and numbers alone, is read from a copy.
+    if (limit_ == cursor_) MoveToTail(cursor_, '\0');
+}
+
+void Lexer::MoveToTail(const char* from, char before) {
+    tail_.reserve(1 + (end_ - from) + kPadding);
+    tail_.assign(1, before).append(from, end_).append(kPadding, '\0');
+    cursor_ = tail_.data() + 1;
+    end_ = cursor_ + (end_ - from);
+    limit_ = tail_.data() + tail_.size();
+}
 
 ParserToken Lexer::ScanToken() {
-    if (IsDigit(*cursor_)) return ScanNumber();
+    const ParserToken token = IsDigit(*cursor_) ? ScanNumber() : ScanPastSpace();
+    // A word, a quote or a comment may have reached the limit.
+    if (cursor_ >= limit_) MoveToTail(cursor_, cursor_[-1]);
+    return token;
+}
+
+[[gnu::always_inline]] ParserToken Lexer::ScanPastSpace() {
     for (;; SkipComment()) {
         while (IsSpace(*cursor_)) ++cursor_;
         if (*cursor_ != '/' || !allowComments) break;
@@ -311,7 +331,7 @@ void Lexer::SkipDigits(Digits& digits) {
     }
     digits.value = value;
     digits.count += static_cast<int>(at - first);
-    cursor_ = const_cast<char*>(at);
+    cursor_ = at;
 }
 
 ParserToken Lexer::ScanWord(std::string_view word, ParserToken token) {
@@ -329,67 +349,64 @@ void Lexer::SkipComment() {
     const std::string_view rest(cursor_, end_);
     const std::size_t found = rest.find(closing);
     cursor_ += found == std::string_view::npos ? rest.size() : found + closing.size();
+    if (cursor_ >= limit_) MoveToTail(cursor_, cursor_[-1]);
 }
 
 bool Lexer::TakeString(std::string_view& content) {
-    const char quote = cursor_[-1];
-    char* const start = cursor_;
-    char* const stop = PastPlain(start, quote);
-    if (*stop != quote) return TakeStringFrom(start, stop, content);
+    const char* const start = cursor_;
+    const char quote = start[-1];
+    const char* const stop = PastPlain(start, limit_, quote);
+    if (*stop != quote || stop + 1 >= limit_) return TakeStringFrom(start, stop, content);
     cursor_ = stop + 1;
     content = {start, stop};
     return true;
 }
 
-bool Lexer::TakeStringFrom(char* start, char* read, std::string_view& content) {
-    const char quote = cursor_[-1];
-    // From the first escape on, what is read is longer than what it stands for, so the content closes up
-    // behind `read`. The cursors are locals: a character stored could otherwise change the lexer's own.
-    char* write = read;
-    while (*read != quote) {
+bool Lexer::TakeStringFrom(const char* start, const char* read, std::string_view& content) {
+    const char quote = start[-1];
+    rewritten_.clear();
+    rewritten_.append(start, read - start);
+    // Past the limit, the string is taken from the tail; before it, an escape can be read whole.
+    while (read + 1 < limit_) {
+        if (*read == quote) {
+            cursor_ = read + 1;
+            content = rewritten_;
+            return true;
+        }
         if (*read == '\\' && read[1] != 'u') {
             const char meaning = kEscapeMeanings[static_cast<unsigned char>(read[1])];
             if (!meaning) RefuseCharacter(read + 1);
-            *write++ = meaning;
+            rewritten_ += meaning;
             read += 2;
         } else if (*read == '\\') {
-            if (!TakeUnicodeEscape(read, write)) return false;
+            if (!TakeUnicodeEscape(read)) return false;
         } else if (static_cast<unsigned char>(*read) >= 0x80) {
-            Repair(start, read, write);
+            std::string_view rest(read, end_);
+            engine::AppendCharacter(rewritten_, engine::TakeCharacter(rest));
+            read = rest.data();
         } else if (read == end_) {
             return false;
         } else {
             // A zero byte within the text.
-            *write++ = *read++;
+            rewritten_ += *read++;
         }
-        char* const plain = PastPlain(read, quote);
-        write = CopyForward(read, plain, write);
+        const char* const plain = PastPlain(read, limit_, quote);
+        rewritten_.append(read, plain - read);
         read = plain;
     }
-    cursor_ = read + 1;
-    content = {start, write};
-    return true;
+    return TakeStringFromTail(content);
 }
 
-void Lexer::Repair(char*& start, char*& read, char*& write) {
-    std::string repaired;
-    repaired.reserve(write - start + (end_ - read) * 3 + kPadding);
-    repaired.append(start, write);
-    const std::size_t done = repaired.size();
-    engine::AppendValidUtf8(repaired, {read, end_});
-    repaired.append(kPadding, '\0');
-    // What has been handed out stays where it is.
-    retired_.push_back(std::move(text_));
-    text_ = std::move(repaired);
-    start = text_.data();
-    read = write = start + done;
-    end_ = text_.data() + text_.size() - kPadding;
+bool Lexer::TakeStringFromTail(std::string_view& content) {
+    MoveToTail(cursor_, cursor_[-1]);
+    return TakeString(content);
 }
 
-bool Lexer::TakeUnicodeEscape(char*& read, char*& write) {
+bool Lexer::TakeUnicodeEscape(const char*& read) {
     char32_t character = 0;
     if (!TakeUnit(read, character)) return false;
-    if (char* const second = read; IsHighSurrogate(character) && second[0] == '\\' && second[1] == 'u') {
+    if (const char* const second = read;
+        IsHighSurrogate(character) && second[0] == '\\' && second[1] == 'u') {
         char32_t low = 0;
         if (!TakeUnit(read, low)) return false;
         if (IsLowSurrogate(low)) {
@@ -398,15 +415,13 @@ bool Lexer::TakeUnicodeEscape(char*& read, char*& write) {
             read = second;
         }
     }
-    std::string encoded;
-    engine::AppendCharacter(encoded,
+    engine::AppendCharacter(rewritten_,
                             IsHighSurrogate(character) || IsLowSurrogate(character) ? 0xFFFD : character);
-    write = std::ranges::copy(encoded, write).out;
     return true;
 }
 
-bool Lexer::TakeUnit(char*& read, char32_t& unit) {
-    char* const digits = read + 2;
+bool Lexer::TakeUnit(const char*& read, char32_t& unit) {
+    const char* const digits = read + 2;
     std::uint16_t number = 0;
     const char* const stop = std::from_chars(digits, digits + 4, number, 16).ptr;
     unit = number;

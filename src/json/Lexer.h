@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace overture {
 
@@ -28,8 +27,12 @@ enum class ParserToken : std::int32_t {
 /// Cuts a text into the tokens that `JsonReader` parses. Throws `JsonException` at a character that cannot
 /// stand where it does.
 ///
-/// It works on a copy of the text. Escapes are resolved within that copy, and malformed UTF-8 in a string
-/// becomes U+FFFD, so every view that it hands out is good for as long as it lives.
+/// It reads the text in place, which must outlive it unchanged. Only the text's end is copied, to be read
+/// with zero bytes behind it: the last few dozen bytes of most texts, or the whole of a short one or one of
+/// punctuation, numbers and characters beyond ASCII alone. The content of a string and the text of a number
+/// are views, into the text or into that copy of its end, good for as long as both live; but a string whose
+/// escapes are resolved or whose malformed UTF-8 becomes U+FFFD is written into a buffer of the lexer's, good
+/// until the next string is taken.
 class Lexer {
 public:
     explicit Lexer(std::string_view text);
@@ -68,6 +71,7 @@ private:
     }();
 
     ParserToken ScanToken();
+    ParserToken ScanPastSpace();
     ParserToken ScanNumber();
     ParserToken ScanWord(std::string_view word, ParserToken token);
     void SkipComment();
@@ -77,23 +81,34 @@ private:
         int count = 0;
     };
     void SkipDigits(Digits& digits);
-    /// The rest of `TakeString` from where the content stops standing for itself.
-    bool TakeStringFrom(char* start, char* read, std::string_view& content);
+    /// The rest of `TakeString` from where the content stops standing for itself: writes it into
+    /// `rewritten_`.
+    bool TakeStringFrom(const char* start, const char* read, std::string_view& content);
+    /// Takes the string that starts at the cursor again, from the tail.
+    bool TakeStringFromTail(std::string_view& content);
     /// Moves `read` over the escape of a 16-bit unit that it stands on, or two for a pair of surrogates, and
-    /// puts the character at `write`. False if the input ends within it.
-    bool TakeUnicodeEscape(char*& read, char*& write);
-    bool TakeUnit(char*& read, char32_t& unit);
-    /// At the first malformed UTF-8, continues on a copy of the rest of the text in which it has become
-    /// U+FFFD, with the string's content so far, from `start` to `write`, in front.
-    void Repair(char*& start, char*& read, char*& write);
+    /// appends the character to `rewritten_`. False if the input ends within it.
+    bool TakeUnicodeEscape(const char*& read);
+    bool TakeUnit(const char*& read, char32_t& unit);
+    /// Continues at `from` in a copy of the rest of the text, behind which zero bytes stop every scan and in
+    /// front of which stands `before`, the byte before it, so that a string's quote stays before its content.
+    /// Done once at most.
+    void MoveToTail(const char* from, char before);
     [[noreturn]] void RefuseCharacter(const char* at) const;
 
-    /// Ends in a run of zero bytes, at which every scan stops without a test of its own.
-    std::string text_;
-    /// Texts that were repaired and replaced, kept for the views into them.
-    std::vector<std::string> retired_;
-    char* cursor_;
+    const char* cursor_;
     const char* end_;
+    /// Between tokens in the caller's text, the cursor stands before this. From there it passes runs of
+    /// punctuation, whitespace, number characters and characters beyond ASCII without a look for the end,
+    /// since each run stops at the byte just before the limit, which is none of them and lies at least a few
+    /// dozen bytes from the end. A string looks for the limit once a block, and a word or a comment that
+    /// passes it moves the cursor to the tail. In the tail the limit lies beyond anything that a scan
+    /// reaches.
+    const char* limit_;
+    /// The rest of the text from where the cursor moved to it, with a byte in front and zero bytes behind.
+    std::string tail_;
+    /// The content of the last string that had to be rewritten.
+    std::string rewritten_;
     std::string_view number_;
     NumberKind numberKind_ = NumberKind::Other;
     std::int64_t integer_ = 0;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -82,6 +84,60 @@ TEST(JsonReader, TakesEveryStringWhateverItHolds) {
             text += '"';
         }
         EXPECT_EQ(Tokens(text + "]"), expected + " ]") << text;
+    }
+}
+
+/// Texts that end in each kind of token, read from memory that ends with them. A first string of every
+/// length before them and whitespace of every length behind a sound one move the point where the lexer stops
+/// reading in place across the ending. Under the address sanitizer, a byte read beyond the text fails the
+/// test.
+TEST(JsonReader, ReadsEachEndingWhereverItStopsReadingInPlace) {
+    const std::string longText(100, 'x'), longWide = [] {
+        std::string wide;
+        for (int i = 0; i < 40; ++i) wide += "中";
+        return wide;
+    }();
+    const std::string truncated = "!Input doesn't evaluate to proper JSON text";
+    const std::string endOfInput = "!Invalid character '\uFFFF' in input string";
+    const std::pair<std::string, std::string> endings[] = {
+        {R"("abc"])", "s:abc ]"},
+        {"\"" + longText + "\"]", "s:" + longText + " ]"},
+        {"\"" + longWide + "\"]", "s:" + longWide + " ]"},
+        {R"("a\nb\u00e9\ud83d\ude00"])", "s:a\nbé😀 ]"},
+        {"\"" + longText + "\\t" + longText + "\"]", "s:" + longText + "\t" + longText + " ]"},
+        {"'\xFF" + longText + "\xE4']", "s:\uFFFD" + longText + "\uFFFD ]"},
+        {"123456789012345678901234567890]", "d1.2345678901234568e+29 ]"},
+        {"-12.5e-3]", "d-0.0125 ]"},
+        {"{\"a\":true,\"b\":null}]", "{ name:a bTrue name:b null } ]"},
+        {"false] // the end", "bFalse ]"},
+        {"[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],{}]",
+         "[ ] [ ] [ ] [ ] [ ] [ ] [ ] [ ] [ ] [ ] [ ] [ ] [ ] [ ] [ ] [ ] { } ]"},
+        {"\"abc", truncated},
+        {"\"" + longText + "\\", endOfInput},
+        {"\"\\u12", truncated},
+        {"12", truncated},
+        {"tru", endOfInput},
+        {"1 /* " + longText, truncated},
+    };
+    for (const auto& [ending, tokens] : endings) {
+        const bool isSound = !tokens.starts_with('!');
+        for (std::size_t lead = 0; lead < 80; ++lead) {
+            for (std::size_t trail = 0; trail < (isSound ? 80 : 1); ++trail) {
+                const std::string text =
+                    "[\"" + std::string(lead, 'a') + "\"," + ending + std::string(trail, ' ');
+                const auto exact = std::make_unique_for_overwrite<char[]>(text.size());
+                std::ranges::copy(text, exact.get());
+                std::string read;
+                try {
+                    read = Tokens(std::string_view(exact.get(), text.size()));
+                } catch (const JsonException& fault) {
+                    read = "!"s + fault.what();
+                }
+                const std::string expected =
+                    isSound ? "[ s:" + std::string(lead, 'a') + " " + tokens : tokens;
+                ASSERT_EQ(read.substr(0, expected.size()), expected) << text;
+            }
+        }
     }
 }
 
