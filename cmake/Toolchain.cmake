@@ -23,6 +23,12 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 # that became a jump would take its caller off the stack.
 set(OVERTURE_STACK_OPTIONS -g -gdwarf-aranges -fno-omit-frame-pointer -fno-optimize-sibling-calls)
 add_compile_options(${OVERTURE_STACK_OPTIONS} -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+# An inline function is compiled into each library and program that calls it, and each calls its own copy, so
+# none is exported: the library's table of names shrinks to less than half, and with it what the loader looks
+# through and pages in at a start. Static variables, those in inline functions included, are still exported,
+# so that each exists once.
+add_compile_options(-fvisibility-inlines-hidden)
 add_link_options(-fuse-ld=lld-19)
 
 if(OVERTURE_SANITIZERS)
