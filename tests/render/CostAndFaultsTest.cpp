@@ -65,14 +65,19 @@ TEST_F(AllFeatures, OnceWarmAFrameCreatesAndTransfersNothing) {
 }
 
 TEST_F(AllFeatures, CreatingThemAgainOrResizingLeaksNothing) {
+    const auto createAgainAndResize = [&](int rounds) {
+        for (int round = 1; round <= rounds; ++round) {
+            Pipeline::Use(settings);
+            chart.App().Resize(40 * round, 300 - 50 * round);
+            chart.Step();
+        }
+        chart.App().Resize(256, 192);
+        Settle();
+    };
+    // The first screen has a depth that only the frames without features drew with.
+    createAgainAndResize(1);
     const auto alive = DeviceWork().objectsAlive;
-    for (int round = 1; round <= 5; ++round) {
-        Pipeline::Use(settings);
-        chart.App().Resize(40 * round, 300 - 50 * round);
-        chart.Step();
-    }
-    chart.App().Resize(256, 192);
-    Settle();
+    createAgainAndResize(5);
     EXPECT_EQ(DeviceWork().objectsAlive, alive);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/gfx/Pipeline.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/scene/Template.h"
+#include "support/PeakMemory.h"
 #include "support/Stage.h"
 #include "support/Throws.h"
 
@@ -155,6 +156,29 @@ TEST(Camera, DrawsOverAnEarlierOneOrIntoATexture) {
     }
     upper->order = -1;
     EXPECT_THAT(stage.Picture().At(7, 5), IsNear(0xFF0000));
+}
+
+TEST(Camera, MakesTheScreensDepthForItsFirstDrawThatNeedsOne) {
+    Stage stage(40, 40);
+    AddPainting({30, 30, 10, 10}, "#0000FF");
+    stage.AddPlate({0, 0, 10, 10}, 1, "#FFFFFF");
+    stage.Picture();
+
+    // The depth of a screen this size would be 16 MiB; its colour alone is touched by a frame of quads.
+    constexpr int kSide = 2048;
+    constexpr std::size_t kDepth = std::size_t{kSide} * kSide * 4;
+    stage.App().Resize(kSide, kSide);
+    stage.MainCamera().SetEnabled(false);
+    EXPECT_LT(PeakMemoryGrowth([&] { stage.Step(); }), kDepth * 3 / 2);
+
+    stage.App().Resize(40, 40);
+    stage.Step();
+    stage.MainCamera().SetEnabled(true);
+    stage.AddPlate({0, 0, 20, 20}, 5, "#FF0000");
+    stage.AddPlate({0, 0, 30, 30}, 0, "#00FF00");
+    const Bitmap picture = stage.Picture();
+    EXPECT_THAT(picture.At(15, 15), IsNear(0xFF0000)) << "what is nearer hides what is drawn after it";
+    EXPECT_THAT(picture.At(25, 25), IsNear(0x00FF00));
 }
 
 TEST(Pipeline, RunsPassesByEventAndThenInTheOrderOfTheFeatures) {

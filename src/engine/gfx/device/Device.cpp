@@ -38,10 +38,14 @@ void ApplyBlend(Blend blend) {
     }
 }
 
+bool UsesDepth(DepthState depth) {
+    return depth.write || depth.test != CompareFunction::Always;
+}
+
 void ApplyDepth(DepthState depth) {
     static_assert(GL_NEVER + static_cast<int>(CompareFunction::Always) == GL_ALWAYS);
     glDepthMask(depth.write);
-    if (Switch(GL_DEPTH_TEST, depth.write || depth.test != CompareFunction::Always)) {
+    if (Switch(GL_DEPTH_TEST, UsesDepth(depth))) {
         glDepthFunc(GL_NEVER + static_cast<GLenum>(depth.test));
     }
 }
@@ -86,6 +90,11 @@ Surface Device::ScreenSurface() {
 }
 
 void Device::Prepare(const Surface& target, const DrawState& state, const std::optional<Rect>& clip) {
+    if (target.texture && UsesDepth(state.depth)) target.texture->AddDepth();
+    Bind(target, state, clip);
+}
+
+void Device::Bind(const Surface& target, const DrawState& state, const std::optional<Rect>& clip) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
     ApplyBlend(state.blend);
@@ -95,13 +104,14 @@ void Device::Prepare(const Surface& target, const DrawState& state, const std::o
 }
 
 void Device::Clear(const Surface& target, const std::optional<Color>& color) {
-    Prepare(target, {});
+    // A depth that has not been made yet is as a clear leaves it.
+    Bind(target, {});
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void Device::Copy(const Surface& source, const Surface& target) {
-    Prepare(target, {});
+    Bind(target, {});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
     glBlitFramebuffer(0, 0, source.width, source.height, 0, 0, target.width, target.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);

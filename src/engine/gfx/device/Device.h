@@ -9,12 +9,15 @@
 
 namespace overture::engine {
 
+class DeviceTexture;
 class RenderTexture;
 
 /// Something to draw into, for as long as its texture lives.
 struct Surface {
     std::uint32_t framebuffer = 0;
     int width = 0, height = 0;
+    /// What the framebuffer draws into; null for the window's own.
+    DeviceTexture* texture = nullptr;
 };
 
 /// What the device has been asked to do since it was opened.
@@ -48,10 +51,11 @@ public:
     int MaxTextureSize() const { return maxTextureSize_; }
     DeviceCounters& Counters() { return counters_; }
 
-    /// Of the screen's present size, with depth.
+    /// Of the screen's present size, with depth for the draws that need it.
     Surface ScreenSurface();
 
-    /// Sets up the draws that follow. `clip` is in fractions of the target.
+    /// Sets up the draws that follow. `clip` is in fractions of the target. Throws `InvalidOperationError`
+    /// when the draws need depth and the device cannot give the target's format any.
     void Prepare(const Surface& target, const DrawState& state, const std::optional<Rect>& clip = {});
     /// Clears the depth, and with a colour that too.
     void Clear(const Surface& target, const std::optional<Color>& color);
@@ -65,6 +69,8 @@ public:
     void Finish();
 
 private:
+    void Bind(const Surface& target, const DrawState& state, const std::optional<Rect>& clip = {});
+
     bool hasWindow_;
     bool supportsPackedFloat_ = false;
     int maxTextureSize_ = 0;

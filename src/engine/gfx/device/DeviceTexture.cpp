@@ -39,17 +39,29 @@ void DeviceTexture::Bind(int unit, TextureFilter filter) {
 
 Surface DeviceTexture::AsSurface() {
     if (!framebuffer_) CreateFramebuffer();
-    return {framebuffer_->Id(), descriptor_.width, descriptor_.height};
+    return {framebuffer_->Id(), descriptor_.width, descriptor_.height, this};
+}
+
+void DeviceTexture::AddDepth() {
+    if (!descriptor_.hasDepth || depth_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_->Id());
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_.emplace(DeviceObject::Kind::Renderbuffer).Id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, descriptor_.width, descriptor_.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_->Id());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        // Deleting the buffer takes it off the framebuffer, which draws as before without depth.
+        depth_.reset();
+        throw InvalidOperationError("the device cannot draw into a texture of this format with depth");
+    }
+    // No draw has met this depth yet, so it is all as far as a clear leaves it.
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void DeviceTexture::CreateFramebuffer() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.emplace(DeviceObject::Kind::Framebuffer).Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.Id(), 0);
-    if (descriptor_.hasDepth) {
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_.emplace(DeviceObject::Kind::Renderbuffer).Id());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, descriptor_.width, descriptor_.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_->Id());
-    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         framebuffer_.reset();
         throw InvalidOperationError("the device cannot draw into a texture of this format");

@@ -19,6 +19,10 @@ public:
     void Bind(int unit, TextureFilter filter);
     /// Throws `InvalidOperationError` when the device cannot draw into this format.
     Surface AsSurface();
+    /// Gives a texture described with depth its depth buffer, cleared, unless it has it already. The depth
+    /// of a full screen is megabytes that a screen of quads never uses. Needs the framebuffer, and throws
+    /// `InvalidOperationError` when the device cannot draw into this format with depth.
+    void AddDepth();
 
 private:
     void CreateFramebuffer();
