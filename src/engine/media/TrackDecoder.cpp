@@ -36,6 +36,16 @@ const AVInputFormat* KnownContainer(ByteView head) {
     return nullptr;
 }
 
+/// Whether the container's header leaves something to learn from its first packets. A lone sound whose
+/// header names its codec, rate and channels has nothing: reading them opens a decoder only to find that
+/// out, and pages in much of FFmpeg's tables of options on the way.
+bool NeedsStreamInfo(const AVFormatContext& container, AVMediaType kind) {
+    if (kind != AVMEDIA_TYPE_AUDIO || container.nb_streams != 1) return true;
+    const AVCodecParameters& sound = *container.streams[0]->codecpar;
+    return sound.codec_type != AVMEDIA_TYPE_AUDIO || sound.codec_id == AV_CODEC_ID_NONE ||
+           sound.sample_rate <= 0 || sound.ch_layout.nb_channels <= 0;
+}
+
 }  // namespace
 
 TrackDecoder::TrackDecoder(const MediaSource& source, AVMediaType kind) : name_(source.name), input_(source) {
@@ -43,7 +53,7 @@ TrackDecoder::TrackDecoder(const MediaSource& source, AVMediaType kind) : name_(
     static std::once_flag silenced;
     std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
 
-    OpenContainer(source);
+    OpenContainer(source, kind);
     const AVCodec* codec = nullptr;
     const int index = av_find_best_stream(container_.get(), kind, -1, -1, &codec, 0);
     if (index == AVERROR_STREAM_NOT_FOUND) return;
@@ -51,7 +61,7 @@ TrackDecoder::TrackDecoder(const MediaSource& source, AVMediaType kind) : name_(
     OpenCodec(*codec);
 }
 
-void TrackDecoder::OpenContainer(const MediaSource& source) {
+void TrackDecoder::OpenContainer(const MediaSource& source, AVMediaType kind) {
     AVDictionary* options = nullptr;
     const ScopeExit freeOptions([&] { av_dict_free(&options); });
     // A playlist in disguise must not make us open other files or addresses.
@@ -61,18 +71,18 @@ void TrackDecoder::OpenContainer(const MediaSource& source) {
         av_dict_set(&options, "ch_layout", fmt::format("{} channels", source.bareSamples->channels).c_str(),
                     0);
         av_dict_set_int(&options, "sample_rate", source.bareSamples->rate, 0);
-        Check(TryOpen(av_find_input_format("f32le"), options));
+        Check(TryOpen(av_find_input_format("f32le"), options, kind));
         return;
     }
     const AVInputFormat* known = KnownContainer(input_.Head(kLongestSignature));
-    if (known && TryOpen(known, options) >= 0) return;
+    if (known && TryOpen(known, options, kind) >= 0) return;
     // What only begins like a known container is left to FFmpeg's probe.
     container_.reset();
     avio_seek(input_.Io(), 0, SEEK_SET);
-    Check(TryOpen(nullptr, options));
+    Check(TryOpen(nullptr, options, kind));
 }
 
-int TrackDecoder::TryOpen(const AVInputFormat* format, AVDictionary* options) {
+int TrackDecoder::TryOpen(const AVInputFormat* format, AVDictionary* options, AVMediaType kind) {
     AVDictionary* copied = nullptr;
     av_dict_copy(&copied, options, 0);
     const ScopeExit freeCopied([&] { av_dict_free(&copied); });
@@ -82,7 +92,7 @@ int TrackDecoder::TryOpen(const AVInputFormat* format, AVDictionary* options) {
     // Frees the container when it fails.
     if (const int opened = avformat_open_input(&container, "", format, &copied); opened < 0) return opened;
     container_.reset(container);
-    return avformat_find_stream_info(container, nullptr);
+    return NeedsStreamInfo(*container, kind) ? avformat_find_stream_info(container, nullptr) : 0;
 }
 
 void TrackDecoder::OpenCodec(const AVCodec& codec) {

@@ -23,9 +23,10 @@ public:
     int Check(int result) const;
 
 private:
-    void OpenContainer(const MediaSource& source);
-    /// Opens the container with this demuxer, or with FFmpeg's probe for null; an FFmpeg error code below 0.
-    int TryOpen(const AVInputFormat* format, AVDictionary* options);
+    void OpenContainer(const MediaSource& source, AVMediaType kind);
+    /// Opens the container with this demuxer, or with FFmpeg's probe for null, and reads the first packets
+    /// where its header does not tell enough of the track; an FFmpeg error code below 0.
+    int TryOpen(const AVInputFormat* format, AVDictionary* options, AVMediaType kind);
     void OpenCodec(const AVCodec& codec);
     void FeedCodec();
 
