@@ -33,7 +33,7 @@ double ReadDouble(std::string_view text) {
 }  // namespace
 
 JsonReader::JsonReader(std::istream& stream)
-    : kept_(std::istreambuf_iterator<char>(stream), {}), lexer_(kept_) {}
+    : JsonReader(std::string(std::istreambuf_iterator<char>(stream), {})) {}
 
 bool JsonReader::Read() {
     // Most often, in this order: a member's value, the next name or the end of an object, an element.

@@ -10,6 +10,7 @@
 
 #include "engine/reflect/Value.h"
 #include "json/JsonException.h"
+#include "json/JsonText.h"
 #include "json/Lexer.h"
 
 namespace overture {
@@ -40,7 +41,9 @@ public:
     explicit JsonReader(std::string_view text) : lexer_(text) {}
     /// Keeps a text that is handed over.
     template <std::same_as<std::string> Text>
-    explicit JsonReader(Text&& text) : kept_(std::forward<Text>(text)), lexer_(kept_) {}
+    explicit JsonReader(Text&& text) : JsonReader(JsonText(std::forward<Text>(text))) {}
+    /// Shares a text that a tree wrote, so that `JsonReader reader(tree->ToJson())` holds what it reads.
+    explicit JsonReader(JsonText text) : kept_(std::move(text)), lexer_(kept_) {}
     /// Takes what is left of the stream at once, and leaves it open.
     explicit JsonReader(std::istream& stream);
 
@@ -58,7 +61,7 @@ public:
     JsonToken Token() const { return token_; }
     /// What the token carries, boxed; null if it carries nothing. The four below give it without a box.
     engine::Value Value() const;
-    /// A name, a string's content or a number as it is spelled. Good until the next `Read`.
+    /// A name, a string's content or a number as it is spelled. Good for as long as the reader lives.
     std::string_view Text() const { return text_; }
     /// Of an `Int` or a `Long`. An integer beyond 64 signed bits is a `Double`.
     std::int64_t Integer() const { return integer_; }
@@ -90,7 +93,7 @@ private:
     void Advance();
     [[noreturn]] void RefuseToken() const;
 
-    std::string kept_;
+    JsonText kept_;
     Lexer lexer_;
     /// The reader is one lexical token ahead of what it has reported.
     ParserToken next_ = ParserToken::None;

@@ -225,6 +225,20 @@ void Lexer::MoveToTail(const char* from, char before) {
     limit_ = tail_.data() + tail_.size();
 }
 
+std::string& Lexer::RoomToRewrite(std::size_t size) {
+    constexpr std::size_t kRewriteBlock = 16 << 10;
+    if (!rewritten_.empty() && rewritten_.back().size() + size <= rewritten_.back().capacity()) {
+        return rewritten_.back();
+    }
+    const std::string_view begun =
+        rewritten_.empty() ? std::string_view() : std::string_view(rewritten_.back()).substr(rewriteStart_);
+    std::string& block = rewritten_.emplace_back();
+    block.reserve(std::max(kRewriteBlock, 2 * (begun.size() + size)));
+    block.append(begun);
+    rewriteStart_ = 0;
+    return block;
+}
+
 ParserToken Lexer::ScanToken() {
     const ParserToken token = IsDigit(*cursor_) ? ScanNumber() : ScanPastSpace();
     // A word, a quote or a comment may have reached the limit.
@@ -364,34 +378,34 @@ bool Lexer::TakeString(std::string_view& content) {
 
 bool Lexer::TakeStringFrom(const char* start, const char* read, std::string_view& content) {
     const char quote = start[-1];
-    rewritten_.clear();
-    rewritten_.append(start, read - start);
+    rewriteStart_ = rewritten_.empty() ? 0 : rewritten_.back().size();
+    RoomToRewrite(read - start).append(start, read - start);
     // Past the limit, the string is taken from the tail; before it, an escape can be read whole.
     while (read + 1 < limit_) {
         if (*read == quote) {
             cursor_ = read + 1;
-            content = rewritten_;
+            content = std::string_view(rewritten_.back()).substr(rewriteStart_);
             return true;
         }
         if (*read == '\\' && read[1] != 'u') {
             const char meaning = kEscapeMeanings[static_cast<unsigned char>(read[1])];
             if (!meaning) RefuseCharacter(read + 1);
-            rewritten_ += meaning;
+            RoomToRewrite(1) += meaning;
             read += 2;
         } else if (*read == '\\') {
             if (!TakeUnicodeEscape(read)) return false;
         } else if (static_cast<unsigned char>(*read) >= 0x80) {
             std::string_view rest(read, end_);
-            engine::AppendCharacter(rewritten_, engine::TakeCharacter(rest));
+            engine::AppendCharacter(RoomToRewrite(4), engine::TakeCharacter(rest));
             read = rest.data();
         } else if (read == end_) {
             return false;
         } else {
             // A zero byte within the text.
-            rewritten_ += *read++;
+            RoomToRewrite(1) += *read++;
         }
         const char* const plain = PastPlain(read, limit_, quote);
-        rewritten_.append(read, plain - read);
+        RoomToRewrite(plain - read).append(read, plain - read);
         read = plain;
     }
     return TakeStringFromTail(content);
@@ -415,7 +429,7 @@ bool Lexer::TakeUnicodeEscape(const char*& read) {
             read = second;
         }
     }
-    engine::AppendCharacter(rewritten_,
+    engine::AppendCharacter(RoomToRewrite(4),
                             IsHighSurrogate(character) || IsLowSurrogate(character) ? 0xFFFD : character);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,8 @@ enum class ParserToken : std::int32_t {
 /// It reads the text in place, which must outlive it unchanged. Only the text's end is copied, to be read
 /// with zero bytes behind it: the last few dozen bytes of most texts, or the whole of a short one or one of
 /// punctuation, numbers and characters beyond ASCII alone. The content of a string and the text of a number
-/// are views, into the text or into that copy of its end, good for as long as both live; but a string whose
-/// escapes are resolved or whose malformed UTF-8 becomes U+FFFD is written into a buffer of the lexer's, good
-/// until the next string is taken.
+/// are views, into the text, into that copy of its end or, for a string whose escapes are resolved or whose
+/// malformed UTF-8 becomes U+FFFD, into a copy of the lexer's: each is good for as long as both live.
 class Lexer {
 public:
     explicit Lexer(std::string_view text);
@@ -81,19 +81,21 @@ private:
         int count = 0;
     };
     void SkipDigits(Digits& digits);
-    /// The rest of `TakeString` from where the content stops standing for itself: writes it into
+    /// The rest of `TakeString` from where the content stops standing for itself: writes it at the end of
     /// `rewritten_`.
     bool TakeStringFrom(const char* start, const char* read, std::string_view& content);
     /// Takes the string that starts at the cursor again, from the tail.
     bool TakeStringFromTail(std::string_view& content);
     /// Moves `read` over the escape of a 16-bit unit that it stands on, or two for a pair of surrogates, and
-    /// appends the character to `rewritten_`. False if the input ends within it.
+    /// appends the character to the string being rewritten. False if the input ends within it.
     bool TakeUnicodeEscape(const char*& read);
     bool TakeUnit(const char*& read, char32_t& unit);
     /// Continues at `from` in a copy of the rest of the text, behind which zero bytes stop every scan and in
     /// front of which stands `before`, the byte before it, so that a string's quote stays before its content.
     /// Done once at most.
     void MoveToTail(const char* from, char before);
+    /// The block in which the string being rewritten goes on, with room for `size` more bytes.
+    std::string& RoomToRewrite(std::size_t size);
     [[noreturn]] void RefuseCharacter(const char* at) const;
 
     const char* cursor_;
@@ -107,8 +109,12 @@ private:
     const char* limit_;
     /// The rest of the text from where the cursor moved to it, with a byte in front and zero bytes behind.
     std::string tail_;
-    /// The content of the last string that had to be rewritten.
-    std::string rewritten_;
+    /// The contents of the strings that had to be rewritten, one after another in blocks that are filled and
+    /// kept, so that a view into them stays good: a string that would outgrow the last block goes on in a new
+    /// one.
+    std::deque<std::string> rewritten_;
+    /// Where the string being rewritten begins in the last block.
+    std::size_t rewriteStart_ = 0;
     std::string_view number_;
     NumberKind numberKind_ = NumberKind::Other;
     std::int64_t integer_ = 0;

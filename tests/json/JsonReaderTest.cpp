@@ -3,6 +3,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "engine/reflect/TypeBuilder.h"
 #include "json/JsonReader.h"
@@ -139,6 +140,36 @@ TEST(JsonReader, ReadsEachEndingWhereverItStopsReadingInPlace) {
             }
         }
     }
+}
+
+/// Each text that a reader hands out is still what it was when every later token has been read, however the
+/// reader came by its text: a name held while its value is read is the natural case.
+TEST(JsonReader, WhatItHandsOutLastsAsLongAsTheReader) {
+    const std::string longText(100, 'x');
+    const std::string text =
+        "{\"k\\u00e9y\":\"v\\nal\",'\xFF"
+        "bad':['\\t" +
+        longText + "', 12.5e3, \"" + longText + "\"], \"\\ud83d\\ude00\":\"plain\"}";
+    const std::vector<std::string> expected = {"k\u00e9y", "v\nal",  "\uFFFDbad",  "\t" + longText,
+                                               "12.5e3",   longText, "\U0001F600", "plain"};
+    const auto readAll = [&](JsonReader& reader) {
+        std::vector<std::string_view> held;
+        while (reader.Read()) {
+            const JsonToken token = reader.Token();
+            if (token == JsonToken::PropertyName || token == JsonToken::String ||
+                token == JsonToken::Double) {
+                held.push_back(reader.Text());
+            }
+        }
+        return std::vector<std::string>(held.begin(), held.end());
+    };
+
+    JsonReader inPlace(text);
+    EXPECT_EQ(readAll(inPlace), expected);
+    JsonReader handedOver{std::string(text)};
+    EXPECT_EQ(readAll(handedOver), expected);
+    JsonReader shared(JsonText{std::string(text)});
+    EXPECT_EQ(readAll(shared), expected);
 }
 
 /// Numbers that fit the fast ways and numbers that do not: each reads as the integer that it spells, or as
