@@ -68,8 +68,10 @@ public:
     /// Gives back the memory of the run, and of what its items held last, into the batch.
     void Clear(ReleaseBatch& batch) noexcept {
         if (!items_) return;
-        for (T& item : All()) item.Drop(batch);
-        std::destroy_n(items_, size_);
+        for (T& item : All()) {
+            item.Drop(batch);
+            std::destroy_at(&item);
+        }
         InArena() ? batch.Release(items_) : ::operator delete(items_);
         items_ = nullptr;
         size_ = capacity_ = 0;
