@@ -80,6 +80,14 @@ std::int64_t BundleCache::ResumePoint(const BundleInfo& bundle) const {
     return std::min(partial->size, bundle.size - 1);
 }
 
+std::set<std::string> BundleCache::PartialHashes() const {
+    std::set<std::string> hashes;
+    for (const Path& file : ListFiles(folder_, SearchOption::TopDirectoryOnly)) {
+        if (file.extension() == kPartialExtension) hashes.insert(file.stem());
+    }
+    return hashes;
+}
+
 void BundleCache::Admit(const BundleInfo& bundle) {
     const Path file = PathOf(bundle);
     RenameFile(PartialPathOf(bundle), file);

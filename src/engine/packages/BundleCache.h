@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/base/Files.h"
@@ -40,6 +41,8 @@ public:
     /// How much of a download that was broken off can be kept. Always less than the whole, so that there is
     /// a range left to ask for.
     std::int64_t ResumePoint(const BundleInfo& bundle) const;
+    /// The hashes of the bundles that have a partial file in the folder now. Throws `IoError`.
+    std::set<std::string> PartialHashes() const;
 
     /// Makes the partial file, whose size and hash the caller has checked, the cached one. Throws `IoError`.
     void Admit(const BundleInfo& bundle);

@@ -60,17 +60,20 @@ public:
         received_ += std::ssize(piece);
         // The file refuses what goes past its size, and the next piece then aborts the transfer.
         queue_->Advance(attempt_.job, std::min(received_, size));
-        if (gathered_.size() >= kWritePiece) WriteGathered();
+        // A file that has arrived whole waits for the end, to go with the conclusion.
+        if (gathered_.size() >= kWritePiece && received_ != size) WriteGathered();
     }
 
     void OnEnd(const TransferOutcome& outcome) override {
         if (outcome.end == TransferEnd::Refused && !headAccepted_) ++attempt_.wrongAnswers;
-        if (outcome.IsComplete() && !Failure()) queue_->Received(attempt_);
+        const bool received = outcome.IsComplete() && !Failure();
+        if (received) queue_->Received(attempt_);
         // The last piece goes with the conclusion, which saves each file a turn at the pool.
         writes_.Post([self = shared_from_this(), piece = std::exchange(gathered_, {}), outcome]() mutable {
             if (!piece.empty()) self->Write(std::move(piece));
             self->Conclude(outcome);
         });
+        if (received) queue_->FillSlots();
     }
 
 private:
@@ -160,6 +163,7 @@ DownloadQueue::DownloadQueue(std::shared_ptr<BundleCache> cache, std::vector<Dow
     : cache_(std::move(cache)),
       jobs_(std::move(jobs)),
       options_(options),
+      partialsAtStart_(cache_->PartialHashes()),
       twins_(jobs_.size()),
       isTwin_(jobs_.size()) {
     status_.progress.totalFiles = static_cast<std::int32_t>(jobs_.size());
@@ -215,23 +219,21 @@ std::optional<DownloadQueue::Attempt> DownloadQueue::TakeAttempt() {
 
 void DownloadQueue::Received(Attempt& attempt) {
     attempt.receiving = false;
-    {
-        const std::scoped_lock lock(mutex_);
-        --receiving_;
-    }
-    // The next file is opened there, which must not hold up the transfers.
-    ThreadPool::Post([self = shared_from_this()] { self->FillSlots(); });
+    const std::scoped_lock lock(mutex_);
+    --receiving_;
 }
 
 void DownloadQueue::Begin(Attempt attempt) {
-    const std::int64_t resumePoint = cache_->ResumePoint(*jobs_[attempt.job].bundle);
-    if (resumePoint == 0) {
+    // The first try of a file that had nothing left when the run began starts at once and without a look into
+    // the folder, which on the transfer thread would wait while the pool makes and renames files there.
+    if (attempt.number == 0 && !partialsAtStart_.contains(jobs_[attempt.job].bundle->hash)) {
         Send(attempt, 0);
-    } else {
-        // What is there has to be hashed first, which must hold up neither frames nor other transfers.
-        ThreadPool::Post(
-            [self = shared_from_this(), attempt, resumePoint] { self->Send(attempt, resumePoint); });
+        return;
     }
+    // What is there has to be hashed first, which must hold up neither frames nor other transfers.
+    ThreadPool::Post([self = shared_from_this(), attempt] {
+        self->Send(attempt, self->cache_->ResumePoint(*self->jobs_[attempt.job].bundle));
+    });
 }
 
 void DownloadQueue::Send(Attempt attempt, std::int64_t resumePoint) {

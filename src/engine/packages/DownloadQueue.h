@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ struct DownloadJob {
 /// Fetches bundles into the cache, so many at a time, until all are there or one has failed all its tries.
 /// Jobs of the same bundle fetch it once.
 ///
-/// Each transfer is started on the thread pool by the end of another: as soon as the answer of the one that
-/// ended has arrived whole, so that the connection is not idle while its file is written and checked. No more
+/// Each transfer is started by the end of another, on the transfer thread as soon as the answer of the one
+/// that ended has arrived whole, so that the connection is idle neither while that file is written and
+/// checked nor while the pool is busy with others; the new file is opened with its first write. No more
 /// than twice as many files are begun and not yet checked as are fetched at once, which bounds the memory. A
 /// try that fails keeps its place for the next. The main thread only looks on, so the frame rate has no
 /// bearing on the speed.
@@ -86,6 +88,9 @@ private:
     const std::shared_ptr<BundleCache> cache_;
     const std::vector<DownloadJob> jobs_;
     const DownloadOptions options_;
+    /// The bundles that had a partial file when the run began, by hash. A first try of any other has nothing
+    /// to resume.
+    const std::set<std::string> partialsAtStart_;
 
     mutable std::mutex mutex_;
     Status status_;

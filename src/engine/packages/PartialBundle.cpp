@@ -16,14 +16,20 @@ constexpr int kRangeNotSatisfiable = 416;
 
 PartialBundle::PartialBundle(BundleCache& cache, const BundleInfo& bundle, std::int64_t resumePoint)
     : cache_(cache), bundle_(bundle) {
-    CreateFolder(cache.Folder());
-    file_ = FileDescriptor(cache.PartialPathOf(bundle), O_RDWR | O_CREAT | O_APPEND);
+    if (resumePoint == 0) return;
+    Open(resumePoint);
+    size_ = static_cast<std::int64_t>(hasher_.AddFile(file_));
+}
+
+void PartialBundle::Open(std::int64_t size) {
+    CreateFolder(cache_.Folder());
+    file_ = FileDescriptor(cache_.PartialPathOf(bundle_), O_RDWR | O_CREAT | O_APPEND);
     // What is hashed is what is written, not what the file holds, so there must be no second writer.
     if (flock(file_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        file_ = {};
         throw IoError("another process is downloading the same file");
     }
-    if (file_.Size() > static_cast<std::uint64_t>(resumePoint)) Truncate(resumePoint);
-    if (resumePoint > 0) size_ = static_cast<std::int64_t>(hasher_.AddFile(file_));
+    if (file_.Size() > static_cast<std::uint64_t>(size)) Truncate(size);
 }
 
 void PartialBundle::Expect(const HttpHead& head) {
@@ -49,6 +55,7 @@ void PartialBundle::Append(ByteView piece) {
         Clear();
         throw IoError("the server sent more than the {} bytes that the manifest says", bundle_.size);
     }
+    if (!file_) Open(0);
     file_.Write(piece);
     hasher_.Add(piece);
     size_ += std::ssize(piece);
@@ -56,6 +63,7 @@ void PartialBundle::Append(ByteView piece) {
 
 void PartialBundle::Finish() {
     if (size_ < bundle_.size) throw IoError("only {} of {} bytes have arrived", size_, bundle_.size);
+    if (!file_) Open(0);
     if (ToHex(hasher_.Finish()) != bundle_.hash) {
         Clear();
         throw IoError("its hash is not the one in the manifest");
@@ -69,7 +77,8 @@ void PartialBundle::Truncate(std::int64_t size) {
 }
 
 void PartialBundle::Clear() {
-    Truncate(0);
+    // A file that is not open yet is emptied when it opens.
+    if (file_) Truncate(0);
     hasher_ = Hasher(HashKind::Sha256);
     size_ = 0;
 }

@@ -15,7 +15,8 @@ namespace overture::engine {
 class PartialBundle {
 public:
     /// Keeps and hashes the first `resumePoint` bytes of an earlier try, which takes a while if they are
-    /// many. The cache and the bundle must outlive this.
+    /// many. A download from the start opens its file only when the first bytes are written, so that it
+    /// costs nothing where it is made. The cache and the bundle must outlive this.
     PartialBundle(BundleCache& cache, const BundleInfo& bundle, std::int64_t resumePoint);
 
     std::int64_t Size() const { return size_; }
@@ -27,6 +28,8 @@ public:
     void Finish();
 
 private:
+    /// Opens the file, which keeps its first `size` bytes.
+    void Open(std::int64_t size);
     void Truncate(std::int64_t size);
     void Clear();
 

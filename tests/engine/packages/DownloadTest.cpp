@@ -70,6 +70,16 @@ TEST_F(Downloads, ResumeByRangeWithinARunAndAfterARestart) {
     EXPECT_EQ(Read("a.bytes"), content);
 }
 
+TEST_F(Downloads, ARunResumesWhatAnEarlierRunOfTheSameDownloaderLeft) {
+    PublishOne();
+    server.Misbehave(path, {.cutAt = 10'000}, 1);
+    const Downloader downloader = Main().CreateDownloader({.retries = 0});
+    EXPECT_THAT([&] { game.Await(downloader.run({})); }, Fails<IoError>(bundle.FileName()));
+    game.Await(downloader.run({}));
+    EXPECT_THAT(Ranges(), ElementsAre("", "bytes=10000-"));
+    EXPECT_EQ(Read("a.bytes"), content);
+}
+
 TEST_F(Downloads, StartOverWhenRangesAreIgnoredOrWhatWasKeptIsBad) {
     PublishOne();
     server.Misbehave(path, {.corruptAt = 5, .cutAt = 60'000}, 1);
