@@ -37,8 +37,9 @@ Transfer::~Transfer() {
     Detach();
 }
 
-void Transfer::Begin(CURLM* multi) {
-    easy_.reset(curl_easy_init());
+void Transfer::Begin(CURLM* multi, CurlEasy easy) {
+    easy_ = std::move(easy);
+    if (!easy_) throw IoError("cannot start a transfer");
     SetConnectionOptions();
     SetMessageOptions();
     if (const CURLMcode code = curl_multi_add_handle(multi, easy_.get()))
@@ -53,11 +54,21 @@ void Transfer::Set(CURLoption option, Value value) {
         throw IoError(curl_easy_strerror(code));
 }
 
+CurlEasy Transfer::NewHandle() {
+    CurlEasy easy(curl_easy_init());
+    // It cannot be changed once the handle has a buffer.
+    if (easy) curl_easy_setopt(easy.get(), CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+    return easy;
+}
+
+// Every option that a transfer may set is set by each, to its value or its default, since a handle keeps
+// what an earlier transfer has set.
+
 void Transfer::SetConnectionOptions() {
     const Url url = Url::Parse(request_.url);
     Set(CURLOPT_URL, url.text.c_str());
     // A proxy's loopback is not ours.
-    if (url.IsLoopback()) Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    Set(CURLOPT_NOPROXY, url.IsLoopback() ? "localhost,127.0.0.1,::1" : nullptr);
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -67,7 +78,6 @@ void Transfer::SetConnectionOptions() {
     Set(CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up on a transfer waits for its name look-up, and every other transfer with it.
     Set(CURLOPT_QUICK_EXIT, 1L);
-    Set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     Set(CURLOPT_ERRORBUFFER, errorText_.data());
 }
 
@@ -76,9 +86,11 @@ void Transfer::SetMessageOptions() {
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body->size()));
         // Given a null pointer, libcurl would post the standard input.
         Set(CURLOPT_POSTFIELDS, request_.body->empty() ? "" : AsText(*request_.body).data());
+    } else {
+        Set(CURLOPT_HTTPGET, 1L);
     }
-    if (request_.acceptGzip) Set(CURLOPT_ACCEPT_ENCODING, "gzip");
-    if (request_.rangeStart > 0) Set(CURLOPT_RANGE, fmt::format("{}-", request_.rangeStart).c_str());
+    Set(CURLOPT_ACCEPT_ENCODING, request_.acceptGzip ? "gzip" : nullptr);
+    Set(CURLOPT_RANGE, request_.rangeStart > 0 ? fmt::format("{}-", request_.rangeStart).c_str() : nullptr);
     for (const auto& [name, value] : request_.headers) {
         headerLines_.reset(
             curl_slist_append(headerLines_.release(), fmt::format("{}: {}", name, value).c_str()));
@@ -150,6 +162,18 @@ void Transfer::FinishStalled() {
 void Transfer::Finish(const TransferOutcome& outcome) {
     Detach();
     Log::Guard([&] { sink_->OnEnd(outcome); });
+}
+
+CurlEasy Transfer::TakeHandle() {
+    Detach();
+    if (easy_) {
+        // Nothing that points into this transfer stays set.
+        for (const CURLoption option : {CURLOPT_ERRORBUFFER, CURLOPT_HTTPHEADER, CURLOPT_HEADERDATA,
+                                        CURLOPT_WRITEDATA, CURLOPT_POSTFIELDS}) {
+            curl_easy_setopt(easy_.get(), option, nullptr);
+        }
+    }
+    return std::move(easy_);
 }
 
 void Transfer::Detach() {

@@ -21,8 +21,14 @@ public:
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer();
 
-    /// Joins the multi handle, which must outlive this. Throws when the request cannot be sent.
-    void Begin(CURLM* multi);
+    /// An easy handle for `Begin`, which may go to one transfer after another.
+    static CurlEasy NewHandle();
+
+    /// Joins the multi handle, which must outlive this, with an easy handle that is new or was handed back
+    /// by an ended transfer. Throws when the request cannot be sent.
+    void Begin(CURLM* multi, CurlEasy easy);
+    /// Hands back the easy handle of a transfer that has ended, for another one.
+    CurlEasy TakeHandle();
     bool Owns(const CURL* handle) const { return easy_.get() == handle; }
 
     /// When the transfer counts as stalled, unless something arrives before.

@@ -70,7 +70,7 @@ void TransferThread::ReadInbox() {
     while (!inbox.added.empty()) {
         auto entry = inbox.added.extract(inbox.added.begin());
         try {
-            entry.mapped().Begin(multi_.get());
+            entry.mapped().Begin(multi_.get(), TakeHandle());
         } catch (const Error& error) {
             entry.mapped().Finish({TransferEnd::Broken, error.Message()});
             continue;
@@ -78,7 +78,10 @@ void TransferThread::ReadInbox() {
         running_.insert(std::move(entry));
     }
     for (const TransferId id : inbox.cancelled) {
-        if (auto entry = running_.extract(id)) entry.mapped().Finish({TransferEnd::Cancelled, "cancelled"});
+        if (auto entry = running_.extract(id)) {
+            entry.mapped().Finish({TransferEnd::Cancelled, "cancelled"});
+            Retire(entry.mapped());
+        }
     }
 }
 
@@ -87,15 +90,31 @@ void TransferThread::FinishEnded() {
     while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
         const auto ended = std::ranges::find_if(
             running_, [&](const auto& entry) { return entry.second.Owns(message->easy_handle); });
-        running_.extract(ended).mapped().Finish(message->data.result);
+        auto entry = running_.extract(ended);
+        entry.mapped().Finish(message->data.result);
+        Retire(entry.mapped());
     }
 }
 
 void TransferThread::FinishStalled(Transfer::Time now) {
     for (auto next = running_.begin(); next != running_.end();) {
         const auto entry = next++;
-        if (entry->second.StallDeadline() <= now) running_.extract(entry).mapped().FinishStalled();
+        if (entry->second.StallDeadline() > now) continue;
+        auto stalled = running_.extract(entry);
+        stalled.mapped().FinishStalled();
+        Retire(stalled.mapped());
     }
+}
+
+CurlEasy TransferThread::TakeHandle() {
+    if (spareHandles_.empty()) return Transfer::NewHandle();
+    CurlEasy handle = std::move(spareHandles_.back());
+    spareHandles_.pop_back();
+    return handle;
+}
+
+void TransferThread::Retire(Transfer& transfer) {
+    if (CurlEasy handle = transfer.TakeHandle()) spareHandles_.push_back(std::move(handle));
 }
 
 void TransferThread::WaitForActivity() {

@@ -37,9 +37,15 @@ private:
     void FinishEnded();
     void FinishStalled(Transfer::Time now);
     void WaitForActivity();
+    /// An easy handle for the next transfer: one that an ended transfer handed back, which keeps the memory
+    /// it has, or a new one.
+    CurlEasy TakeHandle();
+    /// Keeps the handle of a transfer that has ended.
+    void Retire(Transfer& transfer);
 
     CurlMulti multi_;
     Transfers running_;
+    std::vector<CurlEasy> spareHandles_;
     std::mutex inboxMutex_;
     Inbox inbox_;
     std::atomic<bool> stopping_ = false;

@@ -75,6 +75,25 @@ TEST_F(WebRequests, PostCarriesItsHeadersAndEveryByteOfItsBody) {
     }
 }
 
+TEST_F(WebRequests, ARequestLeavesNothingOfItsOwnToTheNext) {
+    // One after another, they take turns at the same handle.
+    const WebResponse posted = Send({.url = server.Url("/a"),
+                                     .body = ToBytes("x"),
+                                     .headers = {{"X-Once", "1"}},
+                                     .acceptGzip = true,
+                                     .rangeStart = 5});
+    ASSERT_EQ(server.Requests().back().headers.count("x-once"), 1U) << posted.ErrorText();
+    ASSERT_TRUE(Send({.url = server.Url("/a")}).Succeeded());
+
+    const test::ServedRequest seen = server.Requests().back();
+    EXPECT_EQ(seen.method, "GET");
+    EXPECT_EQ(seen.body, "");
+    for (const char* header : {"x-once", "range", "accept-encoding", "content-type"}) {
+        EXPECT_FALSE(seen.headers.contains(header)) << header;
+    }
+    EXPECT_EQ(server.Requests().front().connection, seen.connection);
+}
+
 TEST_F(WebRequests, FollowsRedirectsDecodesGzipAndEscapesTheAddress) {
     server.Misbehave("/旧 a", {.redirectTo = "/a"});
     server.Misbehave("/a", {.gzip = true});
