@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/reflect/Value.h"
@@ -39,8 +40,9 @@ class JsonReader {
 public:
     /// Reads the text in place, which must outlive the reader unchanged.
     explicit JsonReader(std::string_view text) : lexer_(text) {}
-    /// Keeps a text that is handed over.
-    template <std::same_as<std::string> Text>
+    /// Keeps a text that is handed over, a constant one too.
+    template <class Text>
+        requires std::same_as<std::remove_const_t<Text>, std::string>
     explicit JsonReader(Text&& text) : JsonReader(JsonText(std::forward<Text>(text))) {}
     /// Shares a text that a tree wrote, so that `JsonReader reader(tree->ToJson())` holds what it reads.
     explicit JsonReader(JsonText text) : kept_(std::move(text)), lexer_(kept_) {}
