@@ -216,6 +216,9 @@ TEST_F(Downloads, AFileThatFailsItsCheckIsFetchedAgainAfterOthersHaveTakenItsPla
     EXPECT_THAT([&] { Download({.filesAtOnce = 2, .retries = 1}); }, Fails<IoError>("hash"));
     EXPECT_THAT(FilesIn(Cache()), Each(EndsWith(".partial")));
 
+    // A request of the failed run that the server has still to read would count as one of the next.
+    server.Stop();
+    server.Start();
     server.Behave();
     server.ForgetRequests();
     server.Misbehave("/", {.corruptAt = 1000}, 3);
