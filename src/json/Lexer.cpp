@@ -225,16 +225,14 @@ void Lexer::MoveToTail(const char* from, char before) {
     limit_ = tail_.data() + tail_.size();
 }
 
-std::string& Lexer::RoomToRewrite(std::size_t size) {
+std::string& Lexer::NewRewriteBlock(std::size_t size) {
     constexpr std::size_t kRewriteBlock = 16 << 10;
-    if (!rewritten_.empty() && rewritten_.back().size() + size <= rewritten_.back().capacity()) {
-        return rewritten_.back();
-    }
     const std::string_view begun =
-        rewritten_.empty() ? std::string_view() : std::string_view(rewritten_.back()).substr(rewriteStart_);
+        rewriteBlock_ ? std::string_view(*rewriteBlock_).substr(rewriteStart_) : std::string_view();
     std::string& block = rewritten_.emplace_back();
     block.reserve(std::max(kRewriteBlock, 2 * (begun.size() + size)));
     block.append(begun);
+    rewriteBlock_ = &block;
     rewriteStart_ = 0;
     return block;
 }
@@ -378,13 +376,13 @@ bool Lexer::TakeString(std::string_view& content) {
 
 bool Lexer::TakeStringFrom(const char* start, const char* read, std::string_view& content) {
     const char quote = start[-1];
-    rewriteStart_ = rewritten_.empty() ? 0 : rewritten_.back().size();
+    rewriteStart_ = rewriteBlock_ ? rewriteBlock_->size() : 0;
     RoomToRewrite(read - start).append(start, read - start);
     // Past the limit, the string is taken from the tail; before it, an escape can be read whole.
     while (read + 1 < limit_) {
         if (*read == quote) {
             cursor_ = read + 1;
-            content = std::string_view(rewritten_.back()).substr(rewriteStart_);
+            content = std::string_view(*rewriteBlock_).substr(rewriteStart_);
             return true;
         }
         if (*read == '\\' && read[1] != 'u') {

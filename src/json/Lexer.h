@@ -95,7 +95,11 @@ private:
     /// Done once at most.
     void MoveToTail(const char* from, char before);
     /// The block in which the string being rewritten goes on, with room for `size` more bytes.
-    std::string& RoomToRewrite(std::size_t size);
+    std::string& RoomToRewrite(std::size_t size) {
+        if (rewriteBlock_ && rewriteBlock_->size() + size <= rewriteBlock_->capacity()) return *rewriteBlock_;
+        return NewRewriteBlock(size);
+    }
+    std::string& NewRewriteBlock(std::size_t size);
     [[noreturn]] void RefuseCharacter(const char* at) const;
 
     const char* cursor_;
@@ -113,7 +117,8 @@ private:
     /// kept, so that a view into them stays good: a string that would outgrow the last block goes on in a new
     /// one.
     std::deque<std::string> rewritten_;
-    /// Where the string being rewritten begins in the last block.
+    /// The last of them, where the string being rewritten begins at `rewriteStart_`.
+    std::string* rewriteBlock_ = nullptr;
     std::size_t rewriteStart_ = 0;
     std::string_view number_;
     NumberKind numberKind_ = NumberKind::Other;
