@@ -21,7 +21,12 @@ std::vector<Path> List(const Path& folder, SearchOption option, EntryKind wanted
     } catch (const std::filesystem::filesystem_error& error) {
         throw IoError("cannot list {}: {}", folder.string(), error.code().message());
     }
-    std::ranges::sort(found);
+    // The entries of one folder differ in their names alone, which compare faster as text than as paths.
+    if (option == SearchOption::TopDirectoryOnly) {
+        std::ranges::sort(found, {}, &Path::native);
+    } else {
+        std::ranges::sort(found);
+    }
     return found;
 }
 
