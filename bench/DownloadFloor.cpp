@@ -59,6 +59,24 @@ bool Keep(const std::filesystem::path& folder, const FloorFile& file, const std:
     return rename(temporary.c_str(), (folder / file.name).c_str()) == 0;
 }
 
+/// Records that every file of the update is in the folder, as an update must before a later start may rely
+/// on it: a list of the files written to a temporary file, synced and renamed into place, so that a crash
+/// leaves either the whole record or none.
+bool RecordVersion(const std::filesystem::path& folder, std::span<const FloorFile> files) {
+    std::string record;
+    for (const FloorFile& file : files)
+        record += fmt::format("{} {} {}\n", file.name, file.size, file.sha256);
+    const std::filesystem::path temporary = folder / "version.partial";
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    const bool written = WriteAll(descriptor, record) && fsync(descriptor) == 0;
+    if (close(descriptor) != 0 || !written) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    return rename(temporary.c_str(), (folder / "version").c_str()) == 0;
+}
+
 /// Threads that keep the bodies handed to them, in the order they came.
 class KeepingPool {
 public:
@@ -178,6 +196,7 @@ void FetchChecked(std::span<const FloorFile> files, const std::filesystem::path&
         if (running > 0) curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
     }
     Require(failed == 0 && pool.Finish() == 0, "libcurl fetches and keeps every file");
+    Require(RecordVersion(folder, files), "the floor records the version");
 }
 
 }  // namespace overture::bench
