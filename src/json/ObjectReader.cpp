@@ -143,11 +143,16 @@ void ObjectReader::ReadSequence(const TypeLayout& layout, void* sequence) {
     const TypeLayout& element = layout.element.In(layouts_);
     const engine::SequenceAccess& access = layout.type.Sequence();
     if (layout.type.Kind() == TypeKind::List) {
+        // Scalars are gathered first and then moved over together, so that their list is allocated once, at
+        // its size. Other elements go straight to the list, since moving them again costs more than its
+        // growth.
+        void* list = element.scalar == TypeLayout::Scalar::None ? sequence : GatheringList(layout);
         const std::function<bool(void*)> fill = [&](void* item) {
             ReadInto(element, item);
             return true;
         };
-        while (NextItem()) access.append(sequence, fill);
+        while (NextItem()) access.append(list, fill);
+        if (list != sequence) access.moveAll(sequence, list);
         return;
     }
     for (std::size_t index = 0; NextItem(); ++index) {
@@ -155,6 +160,13 @@ void ObjectReader::ReadSequence(const TypeLayout& layout, void* sequence) {
             throw JsonException("Too many elements for {}", layout.type.FullName());
         ReadInto(element, access.at(sequence, index));
     }
+}
+
+void* ObjectReader::GatheringList(const TypeLayout& layout) {
+    for (const Value& list : gatheringLists_) {
+        if (list.GetType() == layout.type) return list.Address();
+    }
+    return gatheringLists_.emplace_back(layout.type.Create()).Address();
 }
 
 /// Moves to the next element or member name. False at the end of the array or object.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "json/JsonTreeReader.h"
 #include "json/MapperPolicy.h"
@@ -33,12 +34,15 @@ private:
     void ReadDictionary(const TypeLayout& layout, void* dictionary);
     void* AddEntry(const Type& type, void* dictionary, std::string_view name) const;
     void ReadSequence(const TypeLayout& layout, void* sequence);
+    /// An empty list of the layout's type, kept for the rest of the read.
+    void* GatheringList(const TypeLayout& layout);
     bool NextItem();
 
     JsonReader& reader_;
     JsonTreeReader trees_;
     TypeLayouts& layouts_;
     const MapperPolicy& policy_;
+    std::vector<Value> gatheringLists_;
 };
 
 }  // namespace overture

@@ -11,6 +11,7 @@ namespace {
 
 using test::Everything, test::Fails, test::Holder, test::Rarity;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct Item {
     virtual ~Item() = default;
@@ -133,6 +134,16 @@ TEST(JsonMapper, AMemberIsReplacedWholeAndAnAbsentOneKeepsItsInitialValue) {
     EXPECT_EQ(Read<Item>("{'id':5},'v':7").id, 1);
     EXPECT_EQ(Read<std::shared_ptr<Item>>("{},'v':[{}]"), nullptr);
     EXPECT_EQ(Main().ToObject<std::shared_ptr<Item>>(""), nullptr);
+}
+
+TEST(JsonMapper, EachListOfScalarsIsAllocatedAtItsSize) {
+    const auto lists = Read<std::vector<std::vector<int>>>("[[1,2,3],[4],[],[5,6,7,8,9]]");
+    EXPECT_THAT(lists,
+                ElementsAre(ElementsAre(1, 2, 3), ElementsAre(4), IsEmpty(), ElementsAre(5, 6, 7, 8, 9)));
+    for (const std::vector<int>& list : lists) EXPECT_EQ(list.capacity(), list.size());
+    const auto texts = Read<std::vector<std::string>>("['a','b','c']");
+    EXPECT_THAT(texts, ElementsAre("a", "b", "c"));
+    EXPECT_EQ(texts.capacity(), 3);
 }
 
 TEST(JsonMapper, DictionaryKeys) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <concepts>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -92,6 +93,15 @@ inline constexpr SequenceAccess kSequenceAccess{
                 }
             }
             return false;
+        },
+    .moveAll =
+        []([[maybe_unused]] void* list, [[maybe_unused]] void* other) {
+            if constexpr (List<T>) {
+                T& from = Stored<T>(other);
+                Stored<T>(list).insert(Stored<T>(list).end(), std::make_move_iterator(from.begin()),
+                                       std::make_move_iterator(from.end()));
+                from.clear();
+            }
         },
 };
 
