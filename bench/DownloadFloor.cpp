@@ -45,36 +45,37 @@ bool WriteAll(int file, const std::string& bytes) {
     return true;
 }
 
-/// Whether the body, written to a temporary file, has the size and hash that were asked for, and so now
-/// stands in the folder under its name.
-bool Keep(const std::filesystem::path& folder, const FloorFile& file, const std::string& body) {
-    const std::filesystem::path temporary = folder / (file.name + ".partial");
+/// Writes the bytes to a temporary file in the folder, synced first when asked, and renames it to `name` if
+/// `accept` then agrees. False where it does not or a step fails, which leaves no temporary file.
+template <class Accept>
+bool WriteAndRename(const std::filesystem::path& folder, const std::string& name, const std::string& bytes,
+                    bool sync, Accept accept) {
+    const std::filesystem::path temporary = folder / (name + ".partial");
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) return false;
-    const bool written = WriteAll(descriptor, body);
-    if (close(descriptor) != 0 || !written || body.size() != file.size || Sha256Hex(body) != file.sha256) {
+    const bool written = WriteAll(descriptor, bytes) && (!sync || fsync(descriptor) == 0);
+    if (close(descriptor) != 0 || !written || !accept()) {
         unlink(temporary.c_str());
         return false;
     }
-    return rename(temporary.c_str(), (folder / file.name).c_str()) == 0;
+    return rename(temporary.c_str(), (folder / name).c_str()) == 0;
+}
+
+/// Whether the body, written to a temporary file, has the size and hash that were asked for, and so now
+/// stands in the folder under its name.
+bool Keep(const std::filesystem::path& folder, const FloorFile& file, const std::string& body) {
+    return WriteAndRename(folder, file.name, body, false,
+                          [&] { return body.size() == file.size && Sha256Hex(body) == file.sha256; });
 }
 
 /// Records that every file of the update is in the folder, as an update must before a later start may rely
-/// on it: a list of the files written to a temporary file, synced and renamed into place, so that a crash
-/// leaves either the whole record or none.
+/// on it: a list of the files, synced before it is renamed into place, so that a crash leaves either the
+/// whole record or none.
 bool RecordVersion(const std::filesystem::path& folder, std::span<const FloorFile> files) {
     std::string record;
     for (const FloorFile& file : files)
         record += fmt::format("{} {} {}\n", file.name, file.size, file.sha256);
-    const std::filesystem::path temporary = folder / "version.partial";
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
-    const bool written = WriteAll(descriptor, record) && fsync(descriptor) == 0;
-    if (close(descriptor) != 0 || !written) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    return rename(temporary.c_str(), (folder / "version").c_str()) == 0;
+    return WriteAndRename(folder, "version", record, true, [] { return true; });
 }
 
 /// Threads that keep the bodies handed to them, in the order they came.
