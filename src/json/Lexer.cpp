@@ -364,7 +364,8 @@ void Lexer::SkipComment() {
     if (cursor_ >= limit_) MoveToTail(cursor_, cursor_[-1]);
 }
 
-bool Lexer::TakeString(std::string_view& content) {
+// Out of line, so that the reader's other tokens do not pay for the registers that the scan takes.
+[[gnu::noinline]] bool Lexer::TakeString(std::string_view& content) {
     const char* const start = cursor_;
     const char quote = start[-1];
     const char* const stop = PastPlain(start, limit_, quote);

@@ -64,7 +64,8 @@ public:
     double DoubleValue() const { return double_; }
 
 private:
-    static constexpr std::array<bool, 256> kIsPunctuation = [] {
+    // Hidden, so that the library reaches it directly and not through its table of exported names.
+    [[gnu::visibility("hidden")]] static constexpr std::array<bool, 256> kIsPunctuation = [] {
         std::array<bool, 256> punctuation{};
         for (const char character : std::string_view("\",:[]{}")) punctuation[character] = true;
         return punctuation;

@@ -11,6 +11,10 @@ namespace {
 using engine::TypeKind;
 using Shape = TypeLayout::Shape;
 
+bool IsScalar(JsonToken token) {
+    return token >= JsonToken::Int && token <= JsonToken::Boolean;
+}
+
 /// The types that read a JSON null as their zero and not as nothing.
 bool HasZeroForNull(const Type& type) {
     const TypeKind kind = type.Kind();
@@ -107,8 +111,7 @@ void ObjectReader::ReadRecord(const TypeLayout& layout, void* record) {
 
 void ObjectReader::ReadField(const TypeLayout& layout, void* field) {
     // What is read replaces what the field holds, be that an initial value or an earlier member of its name.
-    const bool isScalar = reader_.Token() >= JsonToken::Int && reader_.Token() <= JsonToken::Boolean;
-    if (isScalar && ConvertScalar(reader_, layout, field, policy_)) return;
+    if (IsScalar(reader_.Token()) && ConvertScalar(reader_, layout, field, policy_)) return;
     if (layout.shape != Shape::Node) layout.type.Store(field, {});
     ReadInto(layout, field);
 }
@@ -146,19 +149,34 @@ void ObjectReader::ReadSequence(const TypeLayout& layout, void* sequence) {
         // Scalars are gathered first and then moved over together, so that their list is allocated once, at
         // its size. Other elements go straight to the list, since moving them again costs more than its
         // growth.
-        void* list = element.scalar == TypeLayout::Scalar::None ? sequence : GatheringList(layout);
-        const std::function<bool(void*)> fill = [&](void* item) {
-            ReadInto(element, item);
-            return true;
-        };
-        while (NextItem()) access.append(list, fill);
-        if (list != sequence) access.moveAll(sequence, list);
+        const bool gathers = element.scalar != TypeLayout::Scalar::None && access.grow;
+        void* list = gathers ? GatheringList(layout) : sequence;
+        while (NextItem()) ReadElement(element, access, list);
+        if (gathers) access.moveAll(sequence, list);
         return;
     }
     for (std::size_t index = 0; NextItem(); ++index) {
         if (index == access.size(sequence))
             throw JsonException("Too many elements for {}", layout.type.FullName());
         ReadInto(element, access.at(sequence, index));
+    }
+}
+
+void ObjectReader::ReadElement(const TypeLayout& layout, const engine::SequenceAccess& access, void* list) {
+    if (!access.grow) {
+        access.append(list, [&](void* item) {
+            ReadInto(layout, item);
+            return true;
+        });
+        return;
+    }
+    // Read where it stays. Should the read throw, the element is left as far as it got, with the rest of
+    // the new target that the reader is filling and that its caller drops.
+    void* item = access.grow(list);
+    if (layout.scalar != TypeLayout::Scalar::None && IsScalar(reader_.Token())) {
+        ConvertScalar(reader_, layout, item, policy_);
+    } else {
+        ReadInto(layout, item);
     }
 }
 

@@ -34,6 +34,8 @@ private:
     void ReadDictionary(const TypeLayout& layout, void* dictionary);
     void* AddEntry(const Type& type, void* dictionary, std::string_view name) const;
     void ReadSequence(const TypeLayout& layout, void* sequence);
+    /// Appends the value that the reader stands on to a list, as an element of the layout's type.
+    void ReadElement(const TypeLayout& layout, const engine::SequenceAccess& access, void* list);
     /// An empty list of the layout's type, kept for the rest of the read.
     void* GatheringList(const TypeLayout& layout);
     bool NextItem();

@@ -94,6 +94,17 @@ inline constexpr SequenceAccess kSequenceAccess{
             }
             return false;
         },
+    .grow =
+        [] {
+            using Grow = void* (*)(void*);
+            if constexpr (List<T> && !std::same_as<T, std::vector<bool>>) {
+                return Grow([](void* list) -> void* {
+                    if constexpr (Creatable<typename T::value_type>) return &Stored<T>(list).emplace_back();
+                    ThrowCannotCreate(TypeOf<typename T::value_type>());
+                });
+            }
+            return Grow(nullptr);
+        }(),
     .moveAll =
         []([[maybe_unused]] void* list, [[maybe_unused]] void* other) {
             if constexpr (List<T>) {

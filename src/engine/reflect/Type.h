@@ -47,6 +47,9 @@ struct SequenceAccess {
     void (*clear)(void* sequence);
     /// Lists only: `fill` is given a new element, which is appended if it answers true.
     bool (*append)(void* list, const std::function<bool(void* element)>& fill);
+    /// Lists whose elements have addresses of their own, which a `std::vector<bool>` lacks: appends a new
+    /// element and gives its address. Null for any other sequence.
+    void* (*grow)(void* list);
     /// Lists only: moves the elements of `other`, a list of the same type, to the end of `list`, which grows
     /// once. `other` is left empty and keeps its storage.
     void (*moveAll)(void* list, void* other);
