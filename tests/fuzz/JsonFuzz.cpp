@@ -63,6 +63,11 @@ void Check(std::string_view text) {
         Try([&] { return JsonMapper::Instance().ToJson(JsonMapper::Instance().ToObject<Everything>(text)); });
     if (rewritten) RequireStable<Everything>(*rewritten);
     Try([&] { return JsonThreadMapper::Instance().ToObject<Everything>(text); });
+    // Scalars are gathered before they are moved into their list; other elements are read where they stay.
+    Try([&] { return JsonMapper::Instance().ToObject<std::vector<std::vector<int>>>(text); });
+    Try([&] {
+        return JsonMapper::Instance().ToObject<std::map<std::string, std::vector<std::string>>>(text);
+    });
 }
 
 }  // namespace
