@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -74,11 +75,15 @@ Task<> HostStore::UpdateManifest(std::string version, bool saveVersion, Seconds 
 Downloader HostStore::CreateDownloader(DownloadOptions options) {
     if (!InForce()) throw InvalidOperationError("package {} has no version to download", PackageName());
 
+    // Few bundles, if any, have a partial file that an earlier run left: one look into the folder spares a
+    // look for each of thousands.
+    const std::set<std::string> partials = cache_->PartialHashes();
     Downloader downloader;
     std::vector<DownloadJob> jobs;
     for (const BundleInfo& bundle : InForce()->Bundles()) {
         if (IsOnDevice(bundle)) continue;
-        jobs.push_back({{InForce(), &bundle}, AddressesOf(bundle.FileName()), cache_->ResumePoint(bundle)});
+        const std::int64_t resumePoint = partials.contains(bundle.hash) ? cache_->ResumePoint(bundle) : 0;
+        jobs.push_back({{InForce(), &bundle}, AddressesOf(bundle.FileName()), resumePoint});
         ++downloader.fileCount;
         downloader.byteCount += jobs.back().BytesToFetch();
     }

@@ -41,7 +41,8 @@ public:
     /// Puts that version in force, if its manifest is signed with the application's key. A version to be
     /// saved is the one that the next start begins with, from the moment when all its bundles are there.
     Task<> UpdateManifest(std::string version, bool saveVersion, Seconds timeout);
-    /// Throws `ArgumentError` for options that would let nothing through.
+    /// Throws `ArgumentError` for options that would let nothing through, and `IoError` when the cache's
+    /// folder cannot be looked into for what earlier runs have left.
     Downloader CreateDownloader(DownloadOptions options);
 
     /// The asset of the type that the file's extension stands for, or null when there is no such address.
