@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <fcntl.h>
@@ -113,13 +115,14 @@ void BundleCache::SaveManifest(const std::string& text) {
 }
 
 void BundleCache::KeepOnly(std::initializer_list<const Manifest*> versions) {
-    std::set<std::string> hashes;
+    // The versions outlive the call, and a version may have thousands of bundles.
+    std::unordered_set<std::string_view> hashes;
     for (const Manifest* version : versions) {
         if (!version) continue;
         for (const BundleInfo& bundle : version->Bundles()) hashes.insert(bundle.hash);
     }
     for (const Path& file : ListFiles(folder_, SearchOption::TopDirectoryOnly)) {
-        if (file.filename() != kSavedManifest && !hashes.contains(file.stem())) RemoveFile(file);
+        if (file.filename() != kSavedManifest && !hashes.contains(file.stem().native())) RemoveFile(file);
     }
 }
 
