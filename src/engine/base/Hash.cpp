@@ -15,6 +15,14 @@ void Check(bool succeeded) {
     if (!succeeded) throw InvalidOperationError("the hash function is not available");
 }
 
+/// Looked up once, since a hasher that names its function by the old constants looks it up anew among the
+/// providers, under their lock, each time it starts: a cost for each of thousands of downloaded files.
+const EVP_MD* Algorithm(HashKind kind) {
+    static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return kind == HashKind::Md5 ? md5 : sha256;
+}
+
 }  // namespace
 
 void Hasher::FreeContext::operator()(void* context) const {
@@ -23,7 +31,8 @@ void Hasher::FreeContext::operator()(void* context) const {
 
 Hasher::Hasher(HashKind kind) : context_(EVP_MD_CTX_new()) {
     auto* context = static_cast<EVP_MD_CTX*>(context_.get());
-    Check(context && EVP_DigestInit_ex2(context, kind == HashKind::Md5 ? EVP_md5() : EVP_sha256(), nullptr));
+    const EVP_MD* algorithm = Algorithm(kind);
+    Check(context && algorithm && EVP_DigestInit_ex2(context, algorithm, nullptr));
 }
 
 void Hasher::Add(ByteView bytes) {
