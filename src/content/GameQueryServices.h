@@ -1,11 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
-#include "engine/base/Files.h"
 #include "engine/packages/PlayMode.h"
 
 namespace overture {
