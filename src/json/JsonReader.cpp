@@ -61,6 +61,13 @@ bool JsonReader::Read() {
     return true;
 }
 
+bool JsonReader::Read(const LiteralName* expected, bool& isExpected) {
+    isExpected = false;
+    if (!expected || (expect_ != Expect::NextMember && expect_ != Expect::FirstMember)) return Read();
+    next_ == ParserToken::ObjectEnd ? Leave(JsonToken::ObjectEnd) : ReadName(expected, &isExpected);
+    return true;
+}
+
 void JsonReader::SkipContent() {
     if (token_ != JsonToken::ArrayStart && token_ != JsonToken::ObjectStart) return;
     const int inside = depth_;
@@ -104,10 +111,15 @@ Value JsonReader::Value() const {
     Advance();
 }
 
-[[gnu::always_inline]] inline void JsonReader::ReadName() {
+[[gnu::always_inline]] inline void JsonReader::ReadName(const LiteralName* expected, bool* isExpected) {
     if (std::exchange(expect_, Expect::MemberValue) == Expect::NextMember) Match(ParserToken::Comma);
     if (next_ != ParserToken::Quote) RefuseToken();
-    ReadString(JsonToken::PropertyName);
+    if (expected && lexer_.TakeLiteral(*expected, text_)) {
+        *isExpected = true;
+        token_ = JsonToken::PropertyName;
+    } else {
+        ReadString(JsonToken::PropertyName);
+    }
     Advance();
 }
 

@@ -56,6 +56,9 @@ public:
 
     /// Moves to the next token. False at the end of the input.
     bool Read();
+    /// The same, for where a member's name may come next: tells whether that is the `expected` name. Where
+    /// the text spells it as it stands, the name is taken without a scan for its end or a comparison.
+    bool Read(const LiteralName* expected, bool& isExpected);
     /// At the start of an array or object, moves to its end. Does nothing at any other token.
     void SkipContent();
     void Close();
@@ -86,7 +89,7 @@ private:
     };
 
     void ReadValue();
-    void ReadName();
+    void ReadName(const LiteralName* expected = nullptr, bool* isExpected = nullptr);
     void ReadString(JsonToken token);
     void ReadNumber();
     void Enter(JsonToken token, Expect first);

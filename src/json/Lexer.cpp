@@ -205,6 +205,30 @@ constexpr std::array<double, 23> kExactPowers = [] {
 
 }  // namespace
 
+LiteralName::LiteralName(std::string_view name) {
+    const auto standsForItself = [](char character) {
+        return character >= ' ' && character <= '~' && character != '"' && character != '\'' &&
+               character != '\\';
+    };
+    if (name.empty() || name.size() >= bytes_.size() || !std::ranges::all_of(name, standsForItself)) return;
+    std::ranges::copy(name, bytes_.begin());
+    size_ = static_cast<std::uint8_t>(name.size());
+}
+
+bool Lexer::IsAt(const LiteralName& name, const char* at) {
+#if defined(__SSE2__)
+    const auto load = [](const char* bytes) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    };
+    const auto same =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load(at), load(name.bytes_.data()))));
+    const unsigned wanted = (1U << name.size_) - 1;
+    return (same & wanted) == wanted;
+#else
+    return std::memcmp(at, name.bytes_.data(), name.size_) == 0;
+#endif
+}
+
 Lexer::Lexer(std::string_view text)
     : cursor_(text.data()), end_(text.data() + text.size()), limit_(text.data()) {
     for (std::ptrdiff_t at = std::ssize(text) - kTail; at >= 0; --at) {

@@ -25,6 +25,21 @@ enum class ParserToken : std::int32_t {
     End,
 };
 
+/// A name that the lexer can tell where it stands in the text, without a scan for the string's end: one of 1
+/// to 15 characters of printable ASCII other than quotes and the backslash, which stand for themselves in any
+/// string. Any other name is never found so.
+class LiteralName {
+public:
+    LiteralName() = default;
+    explicit LiteralName(std::string_view name);
+
+private:
+    friend class Lexer;
+
+    std::array<char, 16> bytes_{};
+    std::uint8_t size_ = 0;
+};
+
 /// Cuts a text into the tokens that `JsonReader` parses. Throws `JsonException` at a character that cannot
 /// stand where it does.
 ///
@@ -53,6 +68,16 @@ public:
 
     /// The content up to the closing quote, which is consumed. False if the input ends first.
     bool TakeString(std::string_view& content);
+    /// Takes the string as `TakeString` does where its content is `name`, spelled as it stands. False, with
+    /// nothing taken, for any other.
+    bool TakeLiteral(const LiteralName& name, std::string_view& content) {
+        const char* const start = cursor_;
+        const char* const stop = start + name.size_;
+        if (name.size_ == 0 || stop + 1 >= limit_ || *stop != start[-1] || !IsAt(name, start)) return false;
+        cursor_ = stop + 1;
+        content = {start, stop};
+        return true;
+    }
 
     /// Of the last `Number`: its text, and its value where it is spelled as an integer that fits 64 signed
     /// bits, or as a decimal that a double holds exactly with a power of ten that one holds too. Any other
@@ -71,6 +96,9 @@ private:
         return punctuation;
     }();
 
+    /// Whether the text at `at` begins with the name. Reads 16 bytes there, for which the room behind the
+    /// limit or the zero bytes behind the tail leave space.
+    static bool IsAt(const LiteralName& name, const char* at);
     ParserToken ScanToken();
     ParserToken ScanPastSpace();
     ParserToken ScanNumber();

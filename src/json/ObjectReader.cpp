@@ -91,9 +91,13 @@ void ObjectReader::ReadRecord(const TypeLayout& layout, void* record) {
     if (layout.membersByName.size() != layout.members.size()) {
         throw ArgumentError("[JsonMapper] {} has two members of one name", layout.type.FullName());
     }
+    // Members mostly come in their order, so the name of the one after the last is looked for in place first.
     const MemberLayout* guess = layout.members.data();
-    while (NextItem()) {
-        const MemberLayout* member = layout.FindMember(reader_.Text(), guess);
+    const MemberLayout* const end = guess + layout.members.size();
+    bool isGuess = false;
+    while (reader_.Read(guess != end ? &guess->literal : nullptr, isGuess) &&
+           reader_.Token() != JsonToken::ObjectEnd) {
+        const MemberLayout* member = isGuess ? guess : layout.FindMember(reader_.Text(), guess);
         reader_.Read();
         if (!member) {
             reader_.SkipContent();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/reflect/Type.h"
+#include "json/Lexer.h"
 
 namespace overture {
 
@@ -47,11 +48,17 @@ private:
 struct MemberLayout {
     MemberLayout(std::string_view name, const engine::Field* field, const engine::Property* property,
                  const Type& valueType)
-        : name(name), field(field), property(property), value(&valueType) {}
+        : name(name), literal(name), field(field), property(property), value(&valueType) {}
     MemberLayout(const MemberLayout& other)
-        : name(other.name), field(other.field), property(other.property), value(other.value) {}
+        : name(other.name),
+          literal(other.literal),
+          field(other.field),
+          property(other.property),
+          value(other.value) {}
 
     std::string_view name;
+    /// The name as the reader can tell it in place.
+    LiteralName literal;
     /// One of the two is set.
     const engine::Field* field;
     const engine::Property* property;

@@ -46,6 +46,21 @@ struct Sword : Holder<int>, Item {
     }
 };
 
+/// Names that their reader cannot always tell in place: one the prefix of another, one too long, one with an
+/// apostrophe, and an empty one.
+struct Names {
+    int id = 0;
+    int idx = 0;
+    int longer = 0;
+    int apostrophe = 0;
+    int empty = 0;
+
+    static void Describe(TypeBuilder<Names>& type) {
+        type.Field("id", &Names::id).Field("idx", &Names::idx).Field("a name of sixteen", &Names::longer);
+        type.Field("it's", &Names::apostrophe).Field("", &Names::empty);
+    }
+};
+
 struct Link {
     std::shared_ptr<Link> next;
 
@@ -134,6 +149,30 @@ TEST(JsonMapper, AMemberIsReplacedWholeAndAnAbsentOneKeepsItsInitialValue) {
     EXPECT_EQ(Read<Item>("{'id':5},'v':7").id, 1);
     EXPECT_EQ(Read<std::shared_ptr<Item>>("{},'v':[{}]"), nullptr);
     EXPECT_EQ(Main().ToObject<std::shared_ptr<Item>>(""), nullptr);
+}
+
+TEST(JsonMapper, FindsEachMemberHoweverItsNameIsSpelledAndWhereverItStands) {
+    const auto valuesOf = [](const std::string& text) {
+        const auto names = Main().ToObject<Names>(text);
+        return std::vector{names.id, names.idx, names.longer, names.apostrophe, names.empty};
+    };
+    for (const std::string text : {R"({"id":1,"idx":2,"a name of sixteen":3,"it's":4,"":5})",
+                                   R"({'idx':2,'id':1,'it\'s':4,'':5,'a name of sixteen':3})",
+                                   R"({"\u0069d":1,"id\u0078":2,"a name of sixteen":3,"it\u0027s":4,"":5})",
+                                   R"({"idx" : 2 , "id"/**/:1,"id ":9,"Id":9,"i":9,"a name of sixteen":3,)"
+                                   R"("it's":4,"":5})"}) {
+        EXPECT_THAT(valuesOf(text), ElementsAre(1, 2, 3, 4, 5)) << text;
+    }
+    // An apostrophe ends a name that it began.
+    EXPECT_THROW(valuesOf("{'id':1,'idx':2,'a name of sixteen':3,'it's':4}"), JsonException);
+    // Names at each distance from the end of the text, where the reader goes on in a copy of it.
+    for (std::size_t before = 0; before < 80; before += 3) {
+        for (std::size_t after = 0; after < 80; ++after) {
+            const std::string text =
+                std::string(before, ' ') + R"({"idx":2,"id":1})" + std::string(after, ' ');
+            ASSERT_THAT(valuesOf(text), ElementsAre(1, 2, 0, 0, 0)) << before << ", " << after;
+        }
+    }
 }
 
 TEST(JsonMapper, EachListOfScalarsIsAllocatedAtItsSize) {
