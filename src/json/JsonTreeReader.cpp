@@ -37,8 +37,10 @@ void JsonTreeReader::ReadMembers(JsonData& node) {
     const std::size_t first = members_.size();
     if (recentKeys_.size() == depth_) recentKeys_.emplace_back();
     ++depth_;
-    while (reader_.Read() && reader_.Token() != JsonToken::ObjectEnd) {
-        JsonKey key = SharedKey(members_.size() - first);
+    bool isRecent = false;
+    while (reader_.Read(RecentName(members_.size() - first), isRecent) &&
+           reader_.Token() != JsonToken::ObjectEnd) {
+        JsonKey key = SharedKey(members_.size() - first, isRecent);
         reader_.Read();
         members_.push_back({std::move(key), ReadNode()});
     }
@@ -48,14 +50,19 @@ void JsonTreeReader::ReadMembers(JsonData& node) {
     members_.resize(first);
 }
 
-JsonKey JsonTreeReader::SharedKey(std::size_t position) {
-    std::vector<JsonKey>& recent = recentKeys_[depth_ - 1];
-    if (position < recent.size() && recent[position] == reader_.Text())
-        return JsonKeyStore::Again(recent[position]);
+JsonKey JsonTreeReader::SharedKey(std::size_t position, bool isRecent) {
+    std::vector<RecentKey>& recent = recentKeys_[depth_ - 1];
+    if (isRecent || (position < recent.size() && recent[position].key == reader_.Text()))
+        return JsonKeyStore::Again(recent[position].key);
     if (position >= recent.size()) recent.resize(position + 1);
     if (!keys_) keys_ = JsonKeyStore::Make();
-    recent[position] = keys_->Add(reader_.Text());
-    return JsonKeyStore::Again(recent[position]);
+    recent[position] = {keys_->Add(reader_.Text()), LiteralName(reader_.Text())};
+    return JsonKeyStore::Again(recent[position].key);
+}
+
+const LiteralName* JsonTreeReader::RecentName(std::size_t position) const {
+    const std::vector<RecentKey>& recent = recentKeys_[depth_ - 1];
+    return position < recent.size() ? &recent[position].name : nullptr;
 }
 
 }  // namespace overture

@@ -7,6 +7,7 @@
 
 #include "json/JsonMembers.h"
 #include "json/JsonRef.h"
+#include "json/Lexer.h"
 #include "json/NodeArena.h"
 
 namespace overture {
@@ -31,9 +32,16 @@ public:
 private:
     void ReadElements(JsonData& node);
     void ReadMembers(JsonData& node);
-    /// The name that the reader stands on, in the read's key store: the text of the member at the same
-    /// position of the object read last at the same depth where they are equal.
-    JsonKey SharedKey(std::size_t position);
+    /// The name that the reader stands on, in the read's key store: the key of the member at the same
+    /// position of the object read last at the same depth where they are equal, which `isRecent` says it is.
+    JsonKey SharedKey(std::size_t position, bool isRecent);
+    /// The name of the member at that position of the object read last at this depth, if it had one.
+    const LiteralName* RecentName(std::size_t position) const;
+
+    struct RecentKey {
+        JsonKey key;
+        LiteralName name;
+    };
 
     JsonReader& reader_;
     WrapperFactory factory_;
@@ -44,7 +52,7 @@ private:
     std::vector<JsonRef> elements_;
     std::vector<JsonMember> members_;
     /// For each depth, the names of the object read last there.
-    std::vector<std::vector<JsonKey>> recentKeys_;
+    std::vector<std::vector<RecentKey>> recentKeys_;
     std::size_t depth_ = 0;
 };
 

@@ -472,6 +472,13 @@ TEST(JsonData, AReadObjectAndACopiedMemberKeepTheirNames) {
     EXPECT_EQ(copied[0].value->GetString(), "n");
 }
 
+TEST(JsonData, EachObjectGetsItsOwnNamesWhereverTheObjectBeforeItHadOthers) {
+    const JsonRef tree = Tree(R"([{"id":1,"idx":2},{"idx":3,"id":4},{"i\u0064":5,"idx":6},{'id':7,'id ':8},)"
+                              R"({"a name of sixteen":9},{"a name of sixteen":10,"":11},{"":12}])");
+    EXPECT_EQ(tree->ToJson(), R"([{"id":1,"idx":2},{"idx":3,"id":4},{"id":5,"idx":6},{"id":7,"id ":8},)"
+                              R"({"a name of sixteen":9},{"a name of sixteen":10,"":11},{"":12}])");
+}
+
 TEST(JsonData, ATreeThatContainsItselfCannotBeWritten) {
     const JsonRef loop = JsonRef::New();
     loop->Add(loop);
