@@ -12,6 +12,8 @@ function(overture_add_module target)
     endif()
     add_library(${target} MODULE ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE Overture::overture)
+    # A unit of its own for each file: the first stack through a unit reads that unit's debug information,
+    # and one unit for the whole module would make that the debug information of every file.
     set_target_properties(${target} PROPERTIES
-        PREFIX "" OUTPUT_NAME ${arg_NAME} LIBRARY_OUTPUT_DIRECTORY ${arg_FOLDER})
+        PREFIX "" OUTPUT_NAME ${arg_NAME} LIBRARY_OUTPUT_DIRECTORY ${arg_FOLDER} UNITY_BUILD OFF)
 endfunction()
